@@ -1,0 +1,78 @@
+// The Earth's abridged VSOP87 series, read from the coefficient file.
+//
+// 200 rows A B C, each a term A * cos(B + C * tau) with tau in Julian
+// millennia from J2000.0. The grouping into the series L0..L5, R0..R5 and
+// B0..B5 is fixed by row number (ErdReihenGruppen), not read from the file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr int kErdReihenZeilen = 200;
+inline constexpr int kErdReihenZahlen = 3 * kErdReihenZeilen;
+
+struct ErdReihenTerm {
+  double A;  // 1e-8 radian or 1e-8 au
+  double B;  // radian
+  double C;  // radian per Julian millennium
+};
+
+// First row (0-based) and number of rows of each series. Index 0..5 are
+// L0..L5, 6..11 R0..R5, 12..17 B0..B5.
+struct ErdReihenGruppe {
+  int erste;
+  int anzahl;
+};
+inline constexpr std::array<ErdReihenGruppe, 18> kErdReihenGruppen{{
+    {0, 64}, {64, 34}, {98, 20}, {118, 7}, {125, 3}, {128, 1},     // L0..L5
+    {129, 40}, {169, 10}, {179, 6}, {185, 2}, {187, 1}, {188, 1},  // R0..R5
+    {189, 5}, {194, 2}, {196, 1}, {197, 1}, {198, 1}, {199, 1},    // B0..B5
+}};
+
+using ErdReihen = std::array<ErdReihenTerm, kErdReihenZeilen>;
+
+enum class ErdReihenFehler {
+  Keiner,
+  DateiFehlt,        // no such file
+  NichtLesbar,       // exists but cannot be opened or read
+  KeineZahl,         // a token outside the number syntax (a comma, a letter)
+  ZahlZuLang,        // a token longer than 64 characters
+  NichtEndlich,      // a number too large for a double
+  ZuWenigeZahlen,    // the file ends before the 600th number
+};
+
+struct ErdReihenErgebnis {
+  ErdReihenFehler fehler = ErdReihenFehler::Keiner;
+  ErdReihen reihen{};
+  bool ok() const { return fehler == ErdReihenFehler::Keiner; }
+};
+
+// The two-line message shown when the file is missing or damaged; caption
+// "Error". The program ends after it.
+inline constexpr std::string_view kErdReihenMeldung =
+    "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
+    "beschädigt.  \r\n"
+    "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
+    "neu.  ";
+inline constexpr std::string_view kErdReihenTitel = "Error";
+
+// Reads the first 600 numbers of a text. Numbers are separated by any run of
+// characters with codes up to 32; a number is an optional sign, digits with
+// an optional "." part, and an optional exponent (E or e, optional sign,
+// digits). Anything after the 600th number is ignored.
+ErdReihenErgebnis ErdReihenLesen(std::string_view text);
+
+// Reads the coefficient file. Reads no more of it than the 600 numbers need.
+ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei);
+
+// Where the program looks for the coefficient file: "Data/Er.txt" in the
+// working directory, else in the folder "Data" beside the executable. Gives
+// the first that exists, or the first candidate when none does.
+std::filesystem::path ErdReihenPfad(const std::filesystem::path& programmOrdner);
+
+}  // namespace velmora

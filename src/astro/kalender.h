@@ -1,0 +1,49 @@
+// Calendar and time-of-day helpers: Julian day of a date and back, the leap
+// year rule, angle reduction and the hh:mm texts of day fractions.
+//
+// Dates are Gregorian from 1582-10-15 on and Julian before, in astronomical
+// year numbering (year 0 is 1 BC). The Julian days of dates lie at 0h UT and
+// end in .5 (2000-01-01 is 2451544.5).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// Degrees to radians and back. The program's own constant, slightly below
+// pi/180; the conversion back divides by it.
+inline constexpr double kGrad = 0.017453292519943278;
+
+// Nearest integer, an exact half going to the even neighbour (53.5 -> 54,
+// 52.5 -> 52). Returned as a double so that it is safe for any value.
+double RundeGerade(double x);
+
+// Julian day of 0h UT of the date. A day beyond the end of its month counts
+// on into the next month (2014-02-31 is 2014-03-03).
+double JulianischerTag(int32_t jahr, int32_t monat, int32_t tag);
+
+struct Kalenderdatum {
+  int32_t Jahr;
+  int32_t Monat;
+  double Tag;  // day of month, the fraction being the time of day
+};
+
+// Calendar date of a Julian day (Meeus' method).
+Kalenderdatum KalenderDatum(double jd);
+
+// Gregorian leap year rule, applied to every year (1500 is not a leap year).
+bool Schaltjahr(int32_t jahr);
+
+// The same direction in [0, 360).
+double Winkel360(double grad);
+
+// Day fraction as "hh:mm". A time in the last half minute of the day reads
+// "24:00". Negative fractions are taken modulo one day; a value that is not
+// finite gives "--:--".
+std::string ZeitText(double tagesbruch);
+
+// Angle of a time of day on the time circle: midnight 180, noon 0, degrees.
+inline double ZeitWinkel(double tagesbruch) { return 180.0 - 360.0 * tagesbruch; }
+
+}  // namespace velmora

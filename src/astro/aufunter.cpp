@@ -1,0 +1,185 @@
+#include "astro/aufunter.h"
+
+#include "astro/kalender.h"
+
+#include <cmath>
+
+namespace velmora {
+
+double StandardhoeheWaehlen(const Laufzustand& z) {
+  if (z.AufUnter1.Checked) return kHoeheNormal;
+  if (z.AufUnter2.Checked) return kHoeheMittelpunkt;
+  return kHoeheGeometrisch;
+}
+
+namespace {
+void AufUnterWaehlen(Laufzustand& z, int welcher) {
+  z.AufUnter1.Checked = welcher == 1;
+  z.AufUnter2.Checked = welcher == 2;
+  z.AufUnter3.Checked = welcher == 3;
+}
+
+// Brings a day fraction into 0..1 by whole days. One step each way is
+// enough except near the date line, where local time and the time zone
+// shift can push a value further.
+double TagesbruchNormieren(double m) {
+  if (!std::isfinite(m)) return m;
+  if (std::abs(m) > 1e6) m -= std::floor(m);
+  while (m < 0) m += 1.0;
+  while (m > 1) m -= 1.0;
+  return m;
+}
+
+double SinG(double grad) { return std::sin(grad * kGrad); }
+double CosG(double grad) { return std::cos(grad * kGrad); }
+}  // namespace
+
+void AufUnter1Click(Laufzustand& z) { AufUnterWaehlen(z, 1); }
+void AufUnter2Click(Laufzustand& z) { AufUnterWaehlen(z, 2); }
+void AufUnter3Click(Laufzustand& z) { AufUnterWaehlen(z, 3); }
+
+AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
+  return {z.GeoBreite, z.GeoLaenge, z.Standardhoehe, z.MEZ1.Checked, z.Ortszeit1.Checked};
+}
+
+AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
+  const double phi = ein.Breite;
+  const double laenge = ein.Laenge;
+  const double h0 = ein.Standardhoehe;
+
+  // Apparent right ascension and declination at 0h of the day before, the
+  // day and the day after; nutation, obliquity and sidereal time all at jd.
+  const double theta0 = SternzeitScheinbar(jd);
+  const double nutation = NutationLaenge(jd) / 3600.0;
+  double alpha[3];
+  double delta[3];
+  for (int k = 0; k < 3; ++k) {
+    const SonneGeo s = sonne.Position(jd - 1.0 + k);
+    const double lambda = s.Theta + nutation - 20.4898 / s.R / 3600.0;
+    const Aequatorialkoordinaten a = Aequatorial(jd, lambda, s.Beta);
+    alpha[k] = a.Alpha;
+    delta[k] = a.Delta;
+  }
+
+  AufUnterErgebnis erg;
+  const double cosH0 = (SinG(h0) - SinG(phi) * SinG(delta[1])) / (CosG(phi) * CosG(delta[1]));
+  erg.CosH0 = cosH0;
+
+  double m[3];
+  m[0] = TagesbruchNormieren((alpha[1] + laenge - theta0) / 360.0);
+  m[1] = m[2] = 0;
+  // Also a cosine that is not a number (0/0) counts as no rise and set.
+  const bool aufUnter = std::abs(cosH0) <= 1.0;
+  erg.AufUnterStatus = aufUnter ? 2 : 0;
+  if (aufUnter) {
+    const double halbbogen = std::acos(cosH0) / kGrad;
+    m[1] = TagesbruchNormieren(m[0] - halbbogen / 360.0);
+    m[2] = TagesbruchNormieren(m[0] + halbbogen / 360.0);
+  }
+
+  // Right ascension across 0h: raise the later values for the
+  // interpolation only.
+  if (alpha[0] > 350 && alpha[1] < 10) alpha[1] += 360.0;
+  if (alpha[1] > 350 && alpha[2] < 10) alpha[2] += 360.0;
+
+  const double deltaT = DeltaT(jd);
+  double azimut[3] = {0, 0, 0};
+  std::string text[3];
+  const int ereignisse = aufUnter ? 3 : 1;
+  for (int i = 0; i < ereignisse; ++i) {
+    const double theta = Winkel360(theta0 + 360.985647 * m[i]);
+    const double n = m[i] + deltaT / 86400.0;
+    const double a =
+        alpha[1] + n / 2.0 * ((alpha[2] - alpha[0]) + n * (alpha[0] + alpha[2] - 2.0 * alpha[1]));
+    const double d =
+        delta[1] + n / 2.0 * ((delta[2] - delta[0]) + n * (delta[0] + delta[2] - 2.0 * delta[1]));
+    const double h_winkel = Winkel360(theta - laenge - a);
+    const double h =
+        std::asin(SinG(phi) * SinG(d) + CosG(phi) * CosG(d) * CosG(h_winkel)) / kGrad;
+    if (i == 0) {
+      erg.Mittagshoehe = h;
+      m[i] += -h_winkel / 360.0;
+    } else {
+      m[i] += (h - h0) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
+    }
+    if (ein.Ortszeit) {
+      m[i] -= laenge / 360.0;
+    } else if (ein.MEZ) {
+      m[i] += 1.0 / 24.0;
+    }
+    m[i] = TagesbruchNormieren(m[i]);
+    text[i] = ZeitText(m[i]);
+    azimut[i] = std::atan(SinG(h_winkel) /
+                          (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
+                kGrad;
+  }
+
+  // Azimuths from the equator side of the horizon: rise in -180..0, set in
+  // 0..180.
+  double auf = azimut[1];
+  double unter = azimut[2];
+  if (phi < 0) {
+    if (auf != 0) auf = -auf - 180.0;
+    if (unter != 0) unter = 180.0 - unter;
+  }
+  if (auf > 0) auf -= 180.0;
+  if (unter < 0) unter += 180.0;
+  if (auf < -180) auf += 180.0;
+  if (unter > 180) unter -= 180.0;
+
+  erg.ZeitKulmination = m[0];
+  erg.ZeitAufgang = m[1];
+  erg.ZeitUntergang = m[2];
+  erg.ZeitTextKulmination = text[0];
+  erg.ZeitTextAufgang = text[1];
+  erg.ZeitTextUntergang = text[2];
+  erg.AzimutAufgang = auf;
+  erg.AzimutUntergang = unter;
+  return erg;
+}
+
+void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
+  AufUnterErgebnis e = AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd);
+  z.ZeitKulmination = e.ZeitKulmination;
+  z.ZeitAufgang = e.ZeitAufgang;
+  z.ZeitUntergang = e.ZeitUntergang;
+  z.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
+  if (e.AufUnterStatus != 0) {
+    z.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
+    z.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
+  }
+  z.Mittagshoehe = e.Mittagshoehe;
+  z.AzimutAufgang = e.AzimutAufgang;
+  z.AzimutUntergang = e.AzimutUntergang;
+  z.AufUnterStatus = e.AufUnterStatus;
+  z.CosH0 = e.CosH0;
+}
+
+Wiederaufgang TageWiederaufgang(Laufzustand& z, Sonnenrechner& sonne, double jd) {
+  int32_t tage = -1;
+  int32_t halbzahl = 0;
+  if (z.GeoBreite == 90.0 || z.GeoBreite == -90.0) {
+    tage = 96;
+  } else {
+    do {
+      AufUnterBerechnung(z, sonne, jd);
+      ++tage;
+      jd += 1.0;
+    } while (!(z.AzimutAufgang != 0 || tage > 96));
+    // Up to the next day without rise. A polar period recurs within a
+    // year; the bound only keeps a call for a day outside one from running
+    // forever.
+    constexpr int32_t kHoechstens = 400;
+    do {
+      AufUnterBerechnung(z, sonne, jd);
+      ++halbzahl;
+      jd += 1.0;
+    } while (z.AzimutAufgang != 0 && halbzahl < kHoechstens);
+  }
+  halbzahl = static_cast<int32_t>(RundeGerade(halbzahl / 2.0));
+  if (z.GeoBreite >= 0) tage = static_cast<int32_t>(RundeGerade(tage * 91.0 / 96.0));
+  if (tage > 91) tage = 91;
+  return {tage, halbzahl};
+}
+
+}  // namespace velmora

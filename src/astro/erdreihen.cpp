@@ -1,0 +1,156 @@
+#include "astro/erdreihen.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kMaxZeichen = 64;
+
+bool Trenner(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Optional sign, digits with an optional "." part, optional exponent. The
+// mantissa needs at least one digit ("5.", ".5" and "5" are numbers).
+bool ZahlSyntax(std::string_view t) {
+  std::size_t i = 0;
+  auto ziffern = [&] {
+    std::size_t anfang = i;
+    while (i < t.size() && Ziffer(t[i])) ++i;
+    return i - anfang;
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t mantisse = ziffern();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantisse += ziffern();
+  }
+  if (mantisse == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (ziffern() == 0) return false;
+  }
+  return i == t.size();
+}
+
+// Collects the numbers of a text that may arrive in pieces.
+class Zahlenleser {
+ public:
+  // Feeds a piece of the text. Returns false once all numbers are read or
+  // an error was found.
+  bool Weiter(std::string_view stueck) {
+    for (char c : stueck) {
+      if (fertig()) return false;
+      if (Trenner(c)) {
+        TokenAbschliessen();
+      } else if (token_.size() >= kMaxZeichen) {
+        fehler_ = ErdReihenFehler::ZahlZuLang;
+      } else {
+        token_ += c;
+      }
+    }
+    return !fertig();
+  }
+
+  ErdReihenErgebnis Ende() {
+    if (!fertig()) TokenAbschliessen();
+    if (fehler_ == ErdReihenFehler::Keiner && anzahl_ < kErdReihenZahlen)
+      fehler_ = ErdReihenFehler::ZuWenigeZahlen;
+    ErdReihenErgebnis e;
+    e.fehler = fehler_;
+    if (e.ok()) {
+      for (int zeile = 0; zeile < kErdReihenZeilen; ++zeile)
+        e.reihen[zeile] = {werte_[3 * zeile], werte_[3 * zeile + 1], werte_[3 * zeile + 2]};
+    }
+    return e;
+  }
+
+ private:
+  bool fertig() const {
+    return fehler_ != ErdReihenFehler::Keiner || anzahl_ == kErdReihenZahlen;
+  }
+
+  void TokenAbschliessen() {
+    if (token_.empty() || fertig()) return;
+    if (!ZahlSyntax(token_)) {
+      fehler_ = ErdReihenFehler::KeineZahl;
+      return;
+    }
+    // from_chars does not take a leading '+'.
+    const char* anfang = token_.data() + (token_[0] == '+' ? 1 : 0);
+    const char* ende = token_.data() + token_.size();
+    double wert = 0;
+    const auto [ptr, ec] = std::from_chars(anfang, ende, wert);
+    if (ec == std::errc::result_out_of_range) {
+      // Too large is an error; too small to tell from zero is zero.
+      if (!NegativerExponent(token_)) {
+        fehler_ = ErdReihenFehler::NichtEndlich;
+        return;
+      }
+      wert = 0;
+    } else if (ec != std::errc() || ptr != ende) {
+      fehler_ = ErdReihenFehler::KeineZahl;
+      return;
+    }
+    werte_[anzahl_++] = wert;
+    token_.clear();
+  }
+
+  // A number whose exponent is negative: out of range means underflow.
+  static bool NegativerExponent(std::string_view t) {
+    const auto e = t.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-';
+  }
+
+  std::string token_;
+  std::array<double, kErdReihenZahlen> werte_{};
+  int anzahl_ = 0;
+  ErdReihenFehler fehler_ = ErdReihenFehler::Keiner;
+};
+
+}  // namespace
+
+ErdReihenErgebnis ErdReihenLesen(std::string_view text) {
+  Zahlenleser leser;
+  leser.Weiter(text);
+  return leser.Ende();
+}
+
+ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(datei, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return {ErdReihenFehler::DateiFehlt, {}};
+  }
+  if (ec || std::filesystem::is_directory(status)) return {ErdReihenFehler::NichtLesbar, {}};
+  std::ifstream ein(datei, std::ios::binary);
+  if (!ein) return {ErdReihenFehler::NichtLesbar, {}};
+  Zahlenleser leser;
+  std::array<char, 16384> puffer;
+  while (ein) {
+    ein.read(puffer.data(), puffer.size());
+    const auto gelesen = static_cast<std::size_t>(ein.gcount());
+    if (gelesen == 0) break;
+    if (!leser.Weiter({puffer.data(), gelesen})) break;
+  }
+  if (ein.bad()) return {ErdReihenFehler::NichtLesbar, {}};
+  return leser.Ende();
+}
+
+std::filesystem::path ErdReihenPfad(const std::filesystem::path& programmOrdner) {
+  const std::filesystem::path relativ = std::filesystem::path("Data") / "Er.txt";
+  std::error_code ec;
+  if (std::filesystem::exists(relativ, ec)) return relativ;
+  if (!programmOrdner.empty()) {
+    const auto daneben = programmOrdner / relativ;
+    if (std::filesystem::exists(daneben, ec)) return daneben;
+  }
+  return relativ;
+}
+
+}  // namespace velmora

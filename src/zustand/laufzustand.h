@@ -19,6 +19,23 @@ struct Menuepunkt {
   bool Enabled = true;
 };
 
+// The twelve labels of the data window: six captions and six values. The
+// window shows what is here whenever the core says it changed.
+struct DatenfensterTexte {
+  std::string Label1 = "Datum";
+  std::string Label2 = "Azimut Aufgang (°S)";
+  std::string Label3 = "Mittagshöhe (°)";
+  std::string Label4 = "Azimut Untergang (°S)";
+  std::string LabelDatum = "-";
+  std::string LabelAufgang = "-";
+  std::string LabelHoehe = "-";
+  std::string LabelUntergang = "-";
+  std::string Label5 = "Zeit Aufgang (UT)";
+  std::string Label6 = "Zeit Untergang (UT) ";
+  std::string LabelZeitA = "-";
+  std::string LabelZeitU = "-";
+};
+
 struct Laufzustand {
   // --- Settings and input -------------------------------------------------
   int32_t StartJahr = 0;
@@ -99,19 +116,56 @@ struct Laufzustand {
   double DezemberAufgang = 0;
   double DezemberUntergang = 0;
 
-  // --- Menu items the computations read -------------------------------------
+  // --- Values of one run -----------------------------------------------------
+  int32_t Schritt = 0;      // step counter, the listing's row number
+  int32_t Schrittzahl = 0;  // the day loop runs while Schritt < Schrittzahl
+  bool Aufwaerts = true;    // pulsing: the latitude moves north
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)" or "(OZ)"
+
+  // --- Picture values the run sets for the scenes ---------------------------
+  int32_t BogenRadius = 0;
+  double KreisRadiusExakt = 0;
+  int32_t KreisRadius = 0;
+  double HeuteWinkel = 0;  // circle angle of today's rise
+  bool Polarfall = false;  // a solstice day without rise or set
+  int32_t Tage = 0;        // counts of the last TageWiederaufgang
+  int32_t Halbzahl = 0;
+
+  // --- Data window: values written for display and listing ------------------
+  std::string TextDatum;
+  double AzimutAufgangAnzeige = 0;
+  double AzimutUntergangAnzeige = 0;
+  double Horizontbogengroesse = 0;
+  DatenfensterTexte Datenfenster;
+  // Decimal separator of the shown numbers, from the user's locale.
+  char Dezimaltrenner = ',';
+
+  // --- Menu items the core reads and writes ---------------------------------
   // Display mode: exactly one of the four is checked.
   Menuepunkt Tagesbogen1;
   Menuepunkt Horizontbogen1;
   Menuepunkt Horizontkreis1{true, true};
   Menuepunkt Zeitkreis1;
-  // Time scale of the shown times.
-  Menuepunkt MEZ1;
+  // View.
+  Menuepunkt Ausgabe1{true, true};      // "Bedienfeld"
+  Menuepunkt Ausgabefeld{true, true};   // "Ausgabefeld"
+  Menuepunkt Globusanzeigen1{true, true};
+  Menuepunkt Hoehenanzeige1{true, true};
+  Menuepunkt Teilstriche1;
+  Menuepunkt Himmelsscheibe1{true, true};
+  Menuepunkt LinienHoBo{true, true};
+  Menuepunkt HoBoUntergang;
+  // Settings.
+  Menuepunkt AzimutSN{true, true};
+  Menuepunkt MEZ1;       // time scale of the shown times
   Menuepunkt Ortszeit1;
+  Menuepunkt Startzeit1;
   // Standard altitude of rise and set (one radio group).
   Menuepunkt AufUnter1{true, true};
   Menuepunkt AufUnter2;
   Menuepunkt AufUnter3;
+  // Extras.
+  Menuepunkt MemoZeigen;  // "Datenausgabe"
 };
 
 // Horizon circle or time circle.

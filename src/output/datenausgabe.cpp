@@ -1,0 +1,172 @@
+#include "output/datenausgabe.h"
+
+#include "astro/kalender.h"
+#include "output/zahlformat.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Time of day of a time-circle angle.
+std::string Zeit(double winkel) { return ZeitText(0.5 - winkel / 360.0); }
+
+// Length of the time arc between the two solstice rises.
+std::string Zeitbogen(const Laufzustand& z) {
+  return ZeitText(std::abs((0.5 - z.JuniAufgang / 360.0) - (0.5 - z.DezemberAufgang / 360.0)));
+}
+
+void HorizontbogenBerechnen(Laufzustand& z) {
+  double b = std::abs(z.JuniAufgang - z.DezemberAufgang);
+  if (b > 180) b = 360 - b;
+  z.Horizontbogengroesse = b;
+}
+
+}  // namespace
+
+bool Tagesausgabe(const Laufzustand& z) {
+  return z.Tagesbogen1.Checked || (Kreismodus(z) && z.Laufart == 1);
+}
+
+std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
+  if (z.Ortszeit1.Checked) return "(OZ)";
+  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+}
+
+void DatenwerteLeeren(Laufzustand& z) {
+  auto& d = z.Datenfenster;
+  d.LabelAufgang = d.LabelDatum = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
+      "-";
+}
+
+void DatenausgabefeldBeschriftung(Laufzustand& z) {
+  auto& d = z.Datenfenster;
+  if (Tagesausgabe(z)) {
+    const std::string zeit = ZeitbezeichnungWaehlen(z);
+    d.Label1 = "Datum";
+    d.Label2 = z.TextAzimutAufgang;
+    d.Label4 = z.TextAzimutUntergang;
+    d.Label3 = "Mittagshöhe";
+    d.Label5 = "Zeit Aufgang " + zeit;
+    d.Label6 = "Zeit Untergang " + zeit;
+  } else if (z.Zeitkreis1.Checked) {
+    d.Label1 = "geographische Breite";
+    d.Label2 = "Zeit Aufgang 21/6.";
+    d.Label4 = "Zeit Aufgang 21/12.";
+    d.Label3 = "Größe Zeitbogen (h)";
+    d.Label5 = "Zeit Unterg. 21/6.";
+    d.Label6 = "Zeit Unterg. 21/12.";
+  } else {
+    d.Label1 = "geographische Breite";
+    d.Label2 = "Azimut Aufgang 21/6.";
+    d.Label4 = "Azimut Aufgang 21/12.";
+    d.Label3 = "Größe Horizontbogen (°)";
+    d.Label5 = "Azimut Unterg. 21/6.";
+    d.Label6 = "Azimut Unterg. 21/12.";
+  }
+  DatenwerteLeeren(z);
+}
+
+void Datenausgabefeld(Laufzustand& z) {
+  auto& d = z.Datenfenster;
+  const char t = z.Dezimaltrenner;
+  if (Tagesausgabe(z)) {
+    const double bezug = z.AzimutAufSN ? 0.0 : 180.0;
+    z.AzimutAufgangAnzeige = z.AzimutAufgang + bezug;
+    z.AzimutUntergangAnzeige = z.AzimutUntergang + bezug;
+    z.TextDatum = DatumText(z.Jahr, z.Monat, z.Tag, t);
+    d.LabelDatum = z.TextDatum;
+    d.LabelAufgang = Fest(z.AzimutAufgangAnzeige, 5, t);
+    d.LabelHoehe = Fest(z.Mittagshoehe, 4, t);
+    d.LabelUntergang = Fest(z.AzimutUntergangAnzeige, 5, t);
+    const bool aufUnter = z.AufUnterStatus == 2;
+    d.LabelZeitA = aufUnter ? z.ZeitTextAufgang : "";
+    d.LabelZeitU = aufUnter ? z.ZeitTextUntergang : "";
+    return;
+  }
+  d.LabelDatum = Fest(z.GeoBreite, 5, t);
+  if (z.Zeitkreis1.Checked) {
+    d.LabelAufgang = Zeit(z.JuniAufgang);
+    d.LabelHoehe = Zeitbogen(z);
+    d.LabelZeitA = Zeit(z.JuniUntergang);
+    d.LabelUntergang = Zeit(z.DezemberAufgang);
+    d.LabelZeitU = Zeit(z.DezemberUntergang);
+  } else {
+    d.LabelAufgang = Fest(z.JuniAufgang, 5, t);
+    HorizontbogenBerechnen(z);
+    d.LabelHoehe = Fest(z.Horizontbogengroesse, 5, t);
+    d.LabelZeitA = Fest(z.JuniUntergang, 5, t);
+    d.LabelUntergang = Fest(z.DezemberAufgang, 5, t);
+    d.LabelZeitU = Fest(z.DezemberUntergang, 5, t);
+  }
+}
+
+bool KeineDatenausgabe(const Laufzustand& z) {
+  return (z.Tagesbogen1.Checked && z.Laufart == 2) || z.Horizontbogen1.Checked ||
+         (Kreismodus(z) && z.Laufart == 2);
+}
+
+std::vector<std::string> Listenkopf(const Laufzustand& z) {
+  if (KeineDatenausgabe(z)) return {kKeineDatenausgabe};
+  std::vector<std::string> zeilen{"Datenausgabe"};
+  const char t = z.Dezimaltrenner;
+  const bool tage = (z.Tagesbogen1.Checked && z.Laufart != 2) || (Kreismodus(z) && z.Laufart == 1);
+  const bool breiten = Kreismodus(z) && z.Laufart == 3;
+  if (!tage && !breiten) return zeilen;
+
+  const std::string juni = DatumText(z.Jahr, z.Monat, z.Tag, t);
+  const std::string dezember =
+      DatumText(z.WinterwendeJahr, z.WinterwendeMonat, z.WinterwendeTagGenau, t);
+  const std::string wende =
+      breiten ? "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. "
+              : "Sommer-/Wintersonnenwende nach maxim./minim. ";
+  zeilen.push_back("");
+  zeilen.push_back(
+      "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "
+      "Verfahren - Angaben ohne Gewähr");
+  zeilen.push_back("");
+  if (z.Horizontkreis1.Checked) zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
+  if (z.Zeitkreis1.Checked) zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
+  zeilen.push_back("");
+  if (tage) {
+    zeilen.push_back(
+        "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt" +
+        z.Zeitbezeichnung);
+  } else if (z.Horizontkreis1.Checked) {
+    zeilen.push_back(
+        "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU "
+        "21/12.");
+  } else {
+    zeilen.push_back(
+        "Nummer - geogrBr - ZeitA 21/6. - ZeitU 21/6. - ZeitBogen(h) - ZeitA 21/12. - ZeitU "
+        "21/12.");
+  }
+  zeilen.push_back("");
+  return zeilen;
+}
+
+std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
+  const char t = z.Dezimaltrenner;
+  const std::string tab = "\t";
+  if (Tagesausgabe(z)) {
+    const bool aufUnter = z.AufUnterStatus == 2;
+    return std::to_string(nummer) + tab + DatumText(z.Jahr, z.Monat, z.Tag, t) + tab +
+           Fest(z.AzimutAufgangAnzeige, 5, t) + tab + Fest(z.AzimutUntergangAnzeige, 5, t) + tab +
+           Fest(z.Mittagshoehe, 4, t) + tab + (aufUnter ? z.ZeitTextAufgang : "") + tab +
+           (aufUnter ? z.ZeitTextUntergang : "");
+  }
+  if (Kreismodus(z) && z.Laufart == 3 && nummer <= kHoechsteListennummer) {
+    const std::string anfang = std::to_string(nummer) + tab + Fest(z.GeoBreite, 5, t) + tab;
+    if (z.Horizontkreis1.Checked) {
+      return anfang + Fest(z.JuniAufgang, 5, t) + tab + Fest(z.JuniUntergang, 5, t) + tab +
+             Fest(z.Horizontbogengroesse, 5, t) + tab + Fest(z.DezemberAufgang, 5, t) + tab +
+             Fest(z.DezemberUntergang, 5, t);
+    }
+    return anfang + Zeit(z.JuniAufgang) + tab + Zeit(z.JuniUntergang) + tab + Zeitbogen(z) + tab +
+           Zeit(z.DezemberAufgang) + tab + Zeit(z.DezemberUntergang);
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmora

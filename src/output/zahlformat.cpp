@@ -1,0 +1,48 @@
+#include "output/zahlformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+std::string Trenner(std::string text, char trenner) {
+  for (char& c : text) {
+    if (c == '.') c = trenner;
+  }
+  return text;
+}
+}  // namespace
+
+std::string Fest(double x, int stellen, char trenner) {
+  if (!std::isfinite(x)) return "-";
+  // Digits before the point decide how many decimals the significant
+  // digits leave; the text always shows two.
+  const double betrag = std::abs(x);
+  const int vorne = betrag < 1 ? 1 : static_cast<int>(std::floor(std::log10(betrag))) + 1;
+  const int nachkomma = std::max(0, std::min(2, stellen - vorne));
+  double gerundet = x;  // printf rounds the exact value to two decimals
+  if (nachkomma < 2) {
+    const double faktor = std::pow(10.0, nachkomma);
+    gerundet = std::round(x * faktor) / faktor;
+  }
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%.2f", gerundet);
+  std::string text = puffer;
+  if (text == "-0.00") text = "0.00";
+  return Trenner(text, trenner);
+}
+
+std::string Allgemein(double x, char trenner) {
+  if (!std::isfinite(x)) return "-";
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.15g", x == 0 ? 0.0 : x);
+  return Trenner(puffer, trenner);
+}
+
+std::string DatumText(int32_t jahr, int32_t monat, double tag, char trenner) {
+  return std::to_string(jahr) + " - " + std::to_string(monat) + " - " + Allgemein(tag, trenner);
+}
+
+}  // namespace velmora

@@ -1,0 +1,624 @@
+#include "run/kern.h"
+
+#include "astro/aufunter.h"
+#include "astro/kalender.h"
+#include "astro/wenden.h"
+#include "output/datenausgabe.h"
+#include "output/zahlformat.h"
+#include "run/eingabe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kEingabefehler = "Eingabefehler";
+
+int32_t Runde(double x) {
+  const double r = RundeGerade(x);
+  if (!(r > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (!(r < std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+// --- Run controller ---------------------------------------------------------
+
+void Kern::Hauptprozedur() {
+  Laufzustand& z = z_;
+
+  // 1-2: picture size and the "Weiter" button.
+  z.Bildbreite = ob_.ClientBreite();
+  z.Bildhoehe = ob_.ClientHoehe();
+  z.Massstab = z.Bildhoehe / 1024.0;
+  ob_.WeiterPlatzieren(z.Bildbreite / 2 - 66, z.Bildhoehe - 56);
+  if (z.StartbildAktiv) ob_.WeiterSichtbar(true);
+
+  // 3-6: flags of the run, standard altitude, controls that must not change.
+  z.WendenGesucht = false;
+  z.LeerlaufUhrGestartet = false;
+  z.EinzelschrittAngefordert = false;
+  z.Aufwaerts = true;
+  z.Standardhoehe = StandardhoeheWaehlen(z);
+  z.AufUnter1.Enabled = z.AufUnter2.Enabled = z.AufUnter3.Enabled = false;
+  feld_.EinzelEnabled = false;
+  feld_.VorChecked = false;
+  feld_.VorEnabled = false;
+  feld_.RadioEnabled = false;
+  ob_.MenueGeaendert();
+  ob_.BedienfeldGeaendert();
+  if (Kreismodus(z) && feld_.RadioIndex == 1) ob_.ReglerFokus();
+  z.Pausiert = false;
+  z.StopAngefordert = false;
+
+  // 7: picture metrics.
+  z.AufUnterStatus = 2;
+  const bool tief = z.Horizontbogen1.Checked || Kreismodus(z);
+  z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
+  z.MitteX = z.Bildbreite / 2;
+  z.BogenRadius = Runde(z.Bildbreite / 5.0);
+
+  // 8-15: input, year length, latitude reset, slider, labels, step count.
+  if (!EingabeLesen()) return;
+  z.Bezugsjahr = z.StartMonat > 2 ? z.StartJahr + 1 : z.StartJahr;
+  z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
+  if (Kreismodus(z) && z.Laufart > 1) {
+    z.GeoBreite = 53.5;
+    EditSetzen(4, "53,5");
+  }
+  z.Nordhalbkugel = z.GeoBreite >= 0;
+  z.NordhalbkugelVorher = z.Nordhalbkugel;
+  if (z.Horizontbogen1.Checked || (Kreismodus(z) && z.Laufart == 2)) {
+    ReglerPositionSetzen(ReglerPositionAusBreite());
+  }
+  z.BreiteVomRegler = false;
+  const bool sued = (z.GeoBreite >= 0) != z.AzimutAufSN;
+  z.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
+  z.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
+  DatenausgabefeldBeschriftung(z);
+  ob_.DatenfensterGeaendert();
+  if (z.Laufart == 1) {
+    z.Schrittzahl = z.Jahreslaenge;
+  } else {
+    const double tage = std::ceil((5000.0 - z.StartJahr) * 365.25636);
+    z.Schrittzahl = static_cast<int32_t>(std::clamp(tage, 0.0, 2147483647.0));
+  }
+  z.JDAktuell = JulianischerTag(z.StartJahr, z.StartMonat, z.StartTag);
+  z.Schritt = 0;
+
+  // 16: the start screen only draws itself.
+  if (z.StartbildAktiv) {
+    szene_.Startbild();
+    return;
+  }
+
+  // 17-23: data window, solstices, time label, listing header.
+  if (z.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
+  szene_.LaufBeginn();
+  WendenFinden(z, sonne_);
+  if (z.Zeitkreis1.Checked) {
+    z.Ortszeit1.Checked = true;
+    ob_.MenueGeaendert();
+  }
+  z.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
+  ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
+  ob_.MemoSetzen(Listenkopf(z));
+
+  // 24: input check.
+  if (!EingabePruefen()) return;
+
+  // 25: one of the two loops.
+  if (z.Horizontbogen1.Checked && !z.StopAngefordert) {
+    HorizontbogenSchleife();
+  } else {
+    TagesSchleife();
+  }
+}
+
+bool Kern::EingabeLesen() {
+  const auto fehler = [&](const char* was) {
+    ob_.Meldung(std::string("Bitte geben Sie für ") + was + " ein   ", kEingabefehler);
+    return false;
+  };
+  const auto jahr = GanzzahlLesen(feld_.EditJahr);
+  if (!jahr) return fehler("das Jahr eine ganze Zahl");
+  const auto monat = GanzzahlLesen(feld_.EditMonat);
+  if (!monat) return fehler("den Monat eine ganze Zahl");
+  const auto tag = GanzzahlLesen(feld_.EditTag);
+  if (!tag) return fehler("den Tag eine ganze Zahl");
+  const auto laenge = DezimalzahlLesen(feld_.EditLaenge);
+  if (!laenge) return fehler("die geographische Länge eine Zahl");
+  const auto breite = DezimalzahlLesen(feld_.EditBreite);
+  if (!breite) return fehler("die geographische Breite eine Zahl");
+  z_.StartJahr = *jahr;
+  z_.StartMonat = *monat;
+  z_.StartTag = *tag;
+  z_.GeoLaenge = *laenge;
+  z_.GeoBreite = *breite;
+  return true;
+}
+
+bool Kern::EingabePruefen() {
+  const Laufzustand& z = z_;
+  const char* meldung = nullptr;
+  if (z.StartJahr < -999 || z.StartJahr > 4999) {
+    meldung = "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   ";
+  } else if (z.StartMonat < 1 || z.StartMonat > 12) {
+    meldung = "Bitte geben Sie einen Monat von 1 bis 12 ein   ";
+  } else if (z.StartTag < 1 || z.StartTag > 31) {
+    meldung = "Bitte geben Sie einen Tag von 1 bis 31 ein    ";
+  } else if (!(-180 <= z.GeoLaenge && z.GeoLaenge <= 180)) {
+    meldung = "Die geographische Länge muß zwischen -180 und +180 liegen   ";
+  } else if (!(-90 <= z.GeoBreite && z.GeoBreite <= 90)) {
+    meldung = "Die geographische Breite muß zwischen -90 und +90 liegen   ";
+  }
+  if (meldung == nullptr) return true;
+  ob_.Meldung(meldung, kEingabefehler);
+  return false;
+}
+
+bool Kern::Leerlauf() {
+  if (ob_.Uhrzeit() > z_.LetzteAktivitaet + z_.Leerlaufgrenze) {
+    ButtonEndeClick();
+    return true;
+  }
+  return false;
+}
+
+// Rise and set azimuths of a solstice day; where the Sun neither rises nor
+// sets, the replacement values the pictures expect.
+void Kern::Wendewerte() {
+  Laufzustand& z = z_;
+  const bool nord = z.GeoBreite >= 0;
+  const auto polar = [&] { return !(std::abs(z.CosH0) <= 1.0); };
+
+  AufUnterBerechnung(z, sonne_, z.SommerwendeJD);
+  const bool juniNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
+  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 180 : 0;
+  if (z.Zeitkreis1.Checked) {
+    z.JuniAufgang = ZeitWinkel(z.ZeitAufgang);
+    z.JuniUntergang = ZeitWinkel(z.ZeitUntergang);
+  } else {
+    z.JuniAufgang = z.AzimutAufgang;
+    z.JuniUntergang = z.AzimutUntergang;
+  }
+
+  AufUnterBerechnung(z, sonne_, z.WinterwendeJD);
+  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 0 : 180;
+  const bool dezemberNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
+  if (z.Zeitkreis1.Checked) {
+    z.DezemberAufgang = ZeitWinkel(z.ZeitAufgang);
+    z.DezemberUntergang = ZeitWinkel(z.ZeitUntergang);
+  } else {
+    z.DezemberAufgang = z.AzimutAufgang;
+    z.DezemberUntergang = z.AzimutUntergang;
+  }
+  z.Polarfall = juniNull || dezemberNull;
+}
+
+void Kern::HorizontbogenSchleife() {
+  Laufzustand& z = z_;
+  for (;;) {
+    ob_.BildLoeschen();
+    if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
+    if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+    Wendewerte();
+    szene_.Horizontbogen();
+    szene_.ZentrumMarkieren();
+    if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+    Datenausgabefeld(z);
+    ob_.DatenfensterGeaendert();
+    if (z.BreiteVomRegler) EditBreiteAusBreite();
+    ob_.BildZeigen();
+    ob_.NachrichtenVerarbeiten();
+    ob_.Schlafen(20);
+    if (z.StopAngefordert) return;
+    // The idle clock starts with the first picture, as in the day loop.
+    if (!z.LeerlaufUhrGestartet) {
+      z.LetzteAktivitaet = ob_.Uhrzeit();
+      z.LeerlaufUhrGestartet = true;
+    }
+    if (Leerlauf()) return;
+  }
+}
+
+void Kern::JahreszeitSetzen() {
+  Laufzustand& z = z_;
+  const int32_t m = z.Monat;
+  const double t = z.Tag;
+  z.NachSommerwende = !((m == 12 && t > z.WinterwendeTag) || m < 6 ||
+                        (m == 6 && t < z.SommerwendeTag));
+  const bool nordsommer = (m > 3 || (m == 3 && t > 20)) && (m < 9 || (m == 9 && t < 23));
+  z.SommerhalbjahrOrt = z.GeoBreite >= 0 ? nordsommer : !nordsommer;
+}
+
+void Kern::ListenzeileSchreiben() {
+  if (z_.Pausiert && !z_.EinzelschrittAngefordert) return;
+  if (auto zeile = DatenausgabeMemo(z_, z_.Schritt)) ob_.MemoAnfuegen(*zeile);
+}
+
+void Kern::HemisphaereSetzen() {
+  z_.NordhalbkugelVorher = z_.Nordhalbkugel;
+  z_.Nordhalbkugel = z_.GeoBreite >= 0;
+}
+
+void Kern::TagesSchleife() {
+  Laufzustand& z = z_;
+  if (Kreismodus(z)) {
+    z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
+                             ? z.Bildhoehe / 3.0
+                             : z.Bildbreite / 4.0;
+    z.KreisRadius = Runde(z.KreisRadiusExakt);
+    szene_.KreisBeginn();
+  }
+  while (z.Schritt < z.Schrittzahl) {
+    ob_.BildLoeschen();
+    const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
+    z.Jahr = datum.Jahr;
+    z.Monat = datum.Monat;
+    z.Tag = datum.Tag;
+    JahreszeitSetzen();
+
+    const bool geschwindigkeit = z.Tagesbogen1.Checked || (Kreismodus(z) && z.Laufart != 2);
+    ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
+    ++z.Schritt;
+    AufUnterBerechnung(z, sonne_, z.JDAktuell);
+    if (z.Horizontkreis1.Checked) z.HeuteWinkel = z.AzimutAufgang;
+    if (z.Zeitkreis1.Checked) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
+    ob_.NachrichtenVerarbeiten();
+
+    if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
+        ob_.BildschirmHoehe() != z.BildschirmHoeheStart) {
+      ob_.Meldung(z.TextAufloesungGeaendert, z.TextWarnung);
+      return;
+    }
+
+    if (z.Tagesbogen1.Checked && !z.StopAngefordert) {
+      szene_.Tagesbogen();
+      Datenausgabefeld(z);
+      ob_.DatenfensterGeaendert();
+      if (z.Laufart != 2) ListenzeileSchreiben();
+      if (z.Laufart == 3 && !z.Pausiert) ButtonPauseClick();
+    }
+
+    if (Kreismodus(z) && !z.StopAngefordert) {
+      if (z.Laufart == 1) szene_.KreisTagesmarke();
+      if (z.Laufart == 2) {
+        if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+        HemisphaereSetzen();
+      }
+      if (z.Laufart == 3) {
+        z.GeoBreite = RundeGerade(z.GeoBreite);
+        if (z.Aufwaerts) {
+          z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
+          if (z.GeoBreite == 90) z.Aufwaerts = false;
+        } else {
+          z.GeoBreite = std::max(z.GeoBreite - 1, -90.0);
+          if (z.GeoBreite == -90) z.Aufwaerts = true;
+        }
+        HemisphaereSetzen();
+      }
+      if (z.Laufart == 1) {
+        Datenausgabefeld(z);
+        ob_.DatenfensterGeaendert();
+        ListenzeileSchreiben();
+      }
+      Wendewerte();
+      if (z.Polarfall) {
+        const Wiederaufgang w = TageWiederaufgang(
+            z, sonne_, z.GeoBreite >= 0 ? z.SommerwendeJD : z.WinterwendeJD);
+        z.Tage = w.Tage;
+        z.Halbzahl = w.Halbzahl;
+      }
+      if (z.Laufart > 1) {
+        Datenausgabefeld(z);
+        ob_.DatenfensterGeaendert();
+        if (z.Laufart == 3) ListenzeileSchreiben();
+      }
+      szene_.Kreisbild();
+      if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
+        WendenFinden(z, sonne_);
+        szene_.JKWerte();
+      }
+      szene_.Jahresring();
+      szene_.ZentrumMarkieren();
+      if (z.BreiteVomRegler) EditBreiteAusBreite();
+    }
+
+    // Step tail.
+    ob_.NachrichtenVerarbeiten();
+    if (z.StopAngefordert) return;
+    if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+    ob_.BildZeigen();
+    if (z.Pausiert) {
+      ob_.Schlafen(10);
+      const bool puls = Kreismodus(z) && z.Laufart == 3;
+      const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
+      z.Schritt -= zurueck;
+      z.JDAktuell -= zurueck;
+      if (puls) z.GeoBreite += z.Aufwaerts ? -zurueck : zurueck;
+      z.EinzelschrittAngefordert = false;
+    }
+    z.JDAktuell += 1;
+    if (!z.LeerlaufUhrGestartet) {
+      z.LetzteAktivitaet = ob_.Uhrzeit();
+      z.LeerlaufUhrGestartet = true;
+    }
+    if (Leerlauf()) return;
+  }
+}
+
+void Kern::EditBreiteAusBreite() { EditSetzen(4, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
+
+// --- Control panel ------------------------------------------------------------
+
+void Kern::ButtonBerechnenClick() {
+  if (laeuft_) {
+    // A click during a run ends it; the new run starts once it has
+    // returned, so runs never nest.
+    neustart_ = true;
+    z_.StopAngefordert = true;
+    return;
+  }
+  do {
+    neustart_ = false;
+    laeuft_ = true;
+    Hauptprozedur();
+    laeuft_ = false;
+  } while (neustart_);
+}
+
+void Kern::ButtonPauseClick() {
+  z_.Pausiert = !z_.Pausiert;
+  if (z_.Pausiert) {
+    z_.LetzteAktivitaet = ob_.Uhrzeit();
+    feld_.EinzelEnabled = true;
+    feld_.VorEnabled = !Kreismodus(z_) && feld_.RadioIndex == 2;
+  } else {
+    feld_.EinzelEnabled = false;
+    feld_.VorEnabled = false;
+  }
+  ob_.BedienfeldGeaendert();
+}
+
+void Kern::ButtonEinzelClick() { z_.EinzelschrittAngefordert = true; }
+
+void Kern::ButtonEndeClick() {
+  z_.StopAngefordert = true;
+  z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
+  if (!z_.Horizontbogen1.Checked) feld_.RadioEnabled = true;
+  ob_.MenueGeaendert();
+  ob_.BedienfeldGeaendert();
+}
+
+void Kern::TrackBar1Change() {
+  z_.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.BreiteVomRegler = true;
+}
+
+void Kern::EditBreiteChange() { z_.BreiteVomRegler = false; }
+
+void Kern::RadioGroup1Click() {
+  if (feld_.RadioIndex < 0 || feld_.RadioIndex > 2) return;
+  z_.Laufart = feld_.RadioIndex + 1;
+  if (!Kreismodus(z_)) return;
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+  if (z_.Laufart == 2) {
+    ReglerAlsBreite();
+  } else {
+    ReglerAlsGeschwindigkeit();
+  }
+}
+
+void Kern::EditSetzen(int welches, const std::string& text) {
+  if (welches < 0 || welches > 4) return;
+  std::string* edits[] = {&feld_.EditJahr, &feld_.EditMonat, &feld_.EditTag, &feld_.EditLaenge,
+                          &feld_.EditBreite};
+  *edits[welches] = text;
+  ob_.BedienfeldGeaendert();
+  if (welches == 4) EditBreiteChange();
+}
+
+void Kern::ReglerMaxSetzen(int max) {
+  feld_.Max = std::max(0, max);
+  const int alt = feld_.Position;
+  feld_.Position = std::clamp(feld_.Position, 0, feld_.Max);
+  ob_.BedienfeldGeaendert();
+  if (feld_.Position != alt) TrackBar1Change();
+}
+
+void Kern::ReglerPositionSetzen(int position) {
+  const int neu = std::clamp(position, 0, feld_.Max);
+  if (neu == feld_.Position) return;
+  feld_.Position = neu;
+  ob_.BedienfeldGeaendert();
+  TrackBar1Change();
+}
+
+void Kern::RadioIndexSetzen(int index) {
+  if (index < -1 || index > 2 || index == feld_.RadioIndex) return;
+  feld_.RadioIndex = index;
+  ob_.BedienfeldGeaendert();
+  RadioGroup1Click();
+}
+
+void Kern::VorSetzen(bool checked) {
+  feld_.VorChecked = checked;
+  ob_.BedienfeldGeaendert();
+}
+
+int Kern::ReglerPositionAusBreite() const {
+  // A latitude outside -90..90 is refused later; the slider never sees it.
+  return Runde(std::clamp(z_.GeoBreite, -90.0, 90.0)) + 90;
+}
+
+void Kern::ReglerAlsGeschwindigkeit() {
+  ReglerMaxSetzen(20);
+  ReglerPositionSetzen(10);
+  feld_.Frequenz = 1;
+  feld_.SelStart = 10;
+  feld_.Label4 = kReglerGeschwindigkeit;
+  ob_.BedienfeldGeaendert();
+}
+
+void Kern::ReglerAlsBreite() {
+  ReglerMaxSetzen(180);
+  ReglerPositionSetzen(ReglerPositionAusBreite());
+  feld_.Frequenz = 9;
+  feld_.SelStart = 90;
+  feld_.Label4 = kReglerBreite;
+  ob_.BedienfeldGeaendert();
+}
+
+// --- Display modes ------------------------------------------------------------
+
+void Kern::ModusWaehlen(Menuepunkt Laufzustand::*punkt) {
+  for (auto p : {&Laufzustand::Tagesbogen1, &Laufzustand::Horizontbogen1,
+                 &Laufzustand::Horizontkreis1, &Laufzustand::Zeitkreis1}) {
+    (z_.*p).Checked = p == punkt;
+  }
+  ob_.MenueGeaendert();
+}
+
+void Kern::Tagesbogen1Click() {
+  ModusWaehlen(&Laufzustand::Tagesbogen1);
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+  z_.Teilstriche1.Checked = true;
+  z_.Ortszeit1.Checked = false;
+  ob_.MenueGeaendert();
+  feld_.RadioEnabled = true;
+  feld_.RadioItems = {"Lauf 1 Jahr", "kontinuierlich", "1 Tag anzeigen"};
+  RadioIndexSetzen(0);
+  feld_.PauseEnabled = true;
+  ReglerAlsGeschwindigkeit();
+  DarstellungEnde();
+}
+
+void Kern::Horizontbogen1Click() {
+  ModusWaehlen(&Laufzustand::Horizontbogen1);
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+  z_.Ortszeit1.Checked = false;
+  ob_.MenueGeaendert();
+  feld_.PauseEnabled = false;
+  feld_.RadioEnabled = false;
+  ReglerAlsBreite();
+  DarstellungEnde();
+}
+
+void Kern::KreismodusWaehlen(bool zeitkreis) {
+  ModusWaehlen(zeitkreis ? &Laufzustand::Zeitkreis1 : &Laufzustand::Horizontkreis1);
+  z_.Ortszeit1.Checked = zeitkreis;
+  ob_.MenueGeaendert();
+  DatenausgabefeldBeschriftung(z_);
+  z_.Teilstriche1.Checked = false;
+  ob_.MenueGeaendert();
+  DatenwerteLeeren(z_);
+  ob_.DatenfensterGeaendert();
+  feld_.RadioEnabled = true;
+  feld_.RadioItems = {"Lauf 1 Jahr", "breitenabhängig", "Pulsieren"};
+  RadioIndexSetzen(0);
+  feld_.PauseEnabled = true;
+  ReglerAlsGeschwindigkeit();
+  DarstellungEnde();
+}
+
+void Kern::Horizontkreis1Click() { KreismodusWaehlen(false); }
+void Kern::Zeitkreis1Click() { KreismodusWaehlen(true); }
+
+void Kern::DarstellungEnde() {
+  ButtonEndeClick();
+  ob_.BildLoeschen();
+  ob_.BildZeigen();
+}
+
+void Kern::ButtonWeiterClick() {
+  ob_.WeiterSichtbar(false);
+  ob_.BedienfeldSichtbar(true);
+  z_.StartbildAktiv = false;
+  szene_.StartbildFreigeben();
+  ButtonEndeClick();
+}
+
+void Kern::Startzeit1Click() {
+  z_.Startzeit1.Checked = !z_.Startzeit1.Checked;
+  ob_.MenueGeaendert();
+  if (!z_.Startzeit1.Checked) return;
+  const LokalesDatum heute = ob_.Heute();
+  EditSetzen(0, std::to_string(heute.Jahr));
+  EditSetzen(1, std::to_string(heute.Monat));
+  EditSetzen(2, std::to_string(heute.Tag));
+}
+
+// --- Menu settings --------------------------------------------------------------
+
+void Kern::Ausgabe1Click() {
+  ob_.BedienfeldSichtbar(!z_.Ausgabe1.Checked);
+  z_.Ausgabe1.Checked = !z_.Ausgabe1.Checked;
+  ob_.MenueGeaendert();
+}
+
+void Kern::AusgabefeldClick() {
+  ob_.DatenfensterSichtbar(!z_.Ausgabefeld.Checked);
+  z_.Ausgabefeld.Checked = !z_.Ausgabefeld.Checked;
+  z_.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
+  ob_.MenueGeaendert();
+}
+
+void Kern::AzimutSNClick() {
+  z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
+  z_.AzimutAufSN = z_.AzimutSN.Checked;
+  ob_.MenueGeaendert();
+}
+
+void Kern::MEZ1Click() {
+  z_.MEZ1.Checked = !z_.MEZ1.Checked;
+  ob_.MenueGeaendert();
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+}
+
+void Kern::Ortszeit1Click() {
+  z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
+  ob_.MenueGeaendert();
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+}
+
+void Kern::AufUnter1Click() {
+  velmora::AufUnter1Click(z_);
+  ob_.MenueGeaendert();
+}
+void Kern::AufUnter2Click() {
+  velmora::AufUnter2Click(z_);
+  ob_.MenueGeaendert();
+}
+void Kern::AufUnter3Click() {
+  velmora::AufUnter3Click(z_);
+  ob_.MenueGeaendert();
+}
+
+void Kern::MemoZeigenClick() {
+  z_.MemoZeigen.Checked = !z_.MemoZeigen.Checked;
+  ob_.MemoSichtbar(z_.MemoZeigen.Checked);
+  ob_.MenueGeaendert();
+}
+
+namespace {
+void Umschalten(Menuepunkt& p) { p.Checked = !p.Checked; }
+}  // namespace
+
+void Kern::Globusanzeigen1Click() { Umschalten(z_.Globusanzeigen1); ob_.MenueGeaendert(); }
+void Kern::Hoehenanzeige1Click() { Umschalten(z_.Hoehenanzeige1); ob_.MenueGeaendert(); }
+void Kern::Teilstriche1Click() { Umschalten(z_.Teilstriche1); ob_.MenueGeaendert(); }
+void Kern::Himmelsscheibe1Click() { Umschalten(z_.Himmelsscheibe1); ob_.MenueGeaendert(); }
+void Kern::LinienHoBoClick() { Umschalten(z_.LinienHoBo); ob_.MenueGeaendert(); }
+void Kern::HoBoUntergangClick() { Umschalten(z_.HoBoUntergang); ob_.MenueGeaendert(); }
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// The program's core: the run controller and every handler that the
+// windows call. A handler in a window is a one-liner calling the method of
+// the same name here.
+#pragma once
+
+#include "astro/sonne.h"
+#include "run/bedienfeld.h"
+#include "run/oberflaeche.h"
+#include "run/szene.h"
+#include "zustand/laufzustand.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+class Kern {
+ public:
+  Kern(Laufzustand& z, Sonnenrechner& sonne, Oberflaeche& ob, Szene& szene)
+      : z_(z), sonne_(sonne), ob_(ob), szene_(szene) {}
+
+  Laufzustand& Zustand() { return z_; }
+  Bedienfeld& Feld() { return feld_; }
+  const Bedienfeld& Feld() const { return feld_; }
+  // A run (or a start-screen set-up) is on the stack.
+  bool Laeuft() const { return laeuft_; }
+
+  // One whole run; returns when it has ended.
+  void Hauptprozedur();
+
+  // Control panel.
+  void ButtonBerechnenClick();
+  void ButtonPauseClick();
+  void ButtonEinzelClick();
+  void ButtonEndeClick();
+  void TrackBar1Change();
+  void EditBreiteChange();
+  void RadioGroup1Click();
+
+  // Control panel input with the platform's semantics. Edits take at most
+  // their length; the slider clamps into its range and reports a change of
+  // position; the radio group reports a changed selection; the latitude
+  // edit reports every change.
+  void EditSetzen(int welches, const std::string& text);  // 0 Jahr ... 4 Breite
+  void ReglerMaxSetzen(int max);
+  void ReglerPositionSetzen(int position);
+  void RadioIndexSetzen(int index);
+  void VorSetzen(bool checked);
+
+  // Display modes.
+  void Tagesbogen1Click();
+  void Horizontbogen1Click();
+  void Horizontkreis1Click();
+  void Zeitkreis1Click();
+  void DarstellungEnde();
+  void ButtonWeiterClick();
+  void Startzeit1Click();
+
+  // Menu settings.
+  void Ausgabe1Click();
+  void AusgabefeldClick();
+  void AzimutSNClick();
+  void MEZ1Click();
+  void Ortszeit1Click();
+  void AufUnter1Click();
+  void AufUnter2Click();
+  void AufUnter3Click();
+  void MemoZeigenClick();
+  void Globusanzeigen1Click();
+  void Hoehenanzeige1Click();
+  void Teilstriche1Click();
+  void Himmelsscheibe1Click();
+  void LinienHoBoClick();
+  void HoBoUntergangClick();
+
+  // The data window was closed with its own button: it is only hidden.
+  void DatenfensterGeschlossen() { ob_.DatenfensterSichtbar(false); }
+
+ private:
+  enum class Ende { Weiter, Aus };
+
+  bool EingabeLesen();
+  bool EingabePruefen();
+  void HorizontbogenSchleife();
+  void TagesSchleife();
+  void JahreszeitSetzen();
+  void ListenzeileSchreiben();
+  void Wendewerte();
+  void EditBreiteAusBreite();
+  void ReglerAlsGeschwindigkeit();
+  void ReglerAlsBreite();
+  void KreismodusWaehlen(bool zeitkreis);
+  void ModusWaehlen(Menuepunkt Laufzustand::*punkt);
+  void HemisphaereSetzen();
+  bool Leerlauf();
+  int ReglerPositionAusBreite() const;
+
+  Laufzustand& z_;
+  Sonnenrechner& sonne_;
+  Oberflaeche& ob_;
+  Szene& szene_;
+  Bedienfeld feld_;
+  bool laeuft_ = false;
+  bool neustart_ = false;
+};
+
+}  // namespace velmora

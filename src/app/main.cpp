@@ -2,39 +2,73 @@
 // command-line tool that needs no display.
 #include "app/programmpfad.h"
 #include "astro/erdreihen.h"
+#include "cli/stapel.h"
 
-#include <cstdio>
+#include <clocale>
 #include <iostream>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kHilfe =
-    "Aufruf: velmora [Option]\n"
+constexpr const char* kHilfe =
+    "Aufruf: velmora [--listing [Optionen]] | --help | --version\n"
     "\n"
-    "Velmora zeigt, wie sich die Tagesbahn der Sonne über das Jahr und mit der\n"
-    "geographischen Breite ändert.\n"
+    "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
-    "Optionen:\n"
-    "  --help      diese Hilfe zeigen\n"
-    "  --version   die Versionsnummer zeigen\n";
+    "--listing  berechnet einen Lauf ohne Fenster und gibt die Datenausgabe aus.\n"
+    "  --mode day-arc|horizon-arc|horizon-circle|time-circle   (horizon-circle)\n"
+    "  --variant 1|2|3                       Laufart (1)\n"
+    "  --date J-MM-TT                        Startdatum (2014-03-21)\n"
+    "  --longitude X                         geographische Länge, West positiv (-10)\n"
+    "  --latitude Y                          geographische Breite (53.5)\n"
+    "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
+    "  --time ut|cet|lmt                     Zeitangabe (ut)\n"
+    "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
+    "  --csv                                 die Zeilen als CSV\n"
+    "--help     diese Hilfe\n"
+    "--version  die Versionsnummer\n";
+
+// Decimal separator of the user's locale; the process itself keeps the
+// "C" locale so that no number conversion depends on it.
+char Dezimaltrenner() {
+  char trenner = '.';
+  if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+    const char* punkt = std::localeconv()->decimal_point;
+    if (punkt != nullptr && (punkt[0] == ',' || punkt[0] == '.')) trenner = punkt[0];
+  }
+  std::setlocale(LC_NUMERIC, "C");
+  return trenner;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace velmora;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  bool stapel = false;
+  StapelOptionen opt;
+  if (!argumente.empty()) {
+    const std::string& erstes = argumente[0];
+    if (erstes == "--help" || erstes == "-h") {
       std::cout << kHilfe;
       return 0;
     }
-    if (arg == "--version") {
+    if (erstes == "--version") {
       std::cout << "velmora " << VELMORA_VERSION << "\n";
       return 0;
     }
-    std::cerr << "velmora: unbekannte Option '" << arg << "'\n\n" << kHilfe;
-    return 2;
+    if (erstes != "--listing") {
+      std::cerr << "velmora: unbekannte Option '" << erstes << "'\n\n" << kHilfe;
+      return 2;
+    }
+    stapel = true;
+    const std::string fehler =
+        StapelOptionenLesen({argumente.begin() + 1, argumente.end()}, opt);
+    if (!fehler.empty()) {
+      std::cerr << "velmora: " << fehler << "\n\n" << kHilfe;
+      return 2;
+    }
   }
 
   // The coefficient file comes first: without it nothing can be computed.
@@ -45,7 +79,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::cout << "Die Koeffizientendatei " << pfad.string()
-            << " ist gelesen. Die Fenster des Programms folgen noch.\n";
+  if (stapel) {
+    opt.dezimaltrenner = Dezimaltrenner();
+    return StapelLauf(reihen.reihen, opt, std::cout, std::cerr);
+  }
+  std::cout << "Die Fenster des Programms folgen noch; bis dahin: velmora --listing\n";
   return 0;
 }

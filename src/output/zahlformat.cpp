@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace velmora {
 
@@ -22,14 +22,15 @@ std::string Fest(double x, int stellen, char trenner) {
   const double betrag = std::abs(x);
   const int vorne = betrag < 1 ? 1 : static_cast<int>(std::floor(std::log10(betrag))) + 1;
   const int nachkomma = std::max(0, std::min(2, stellen - vorne));
-  double gerundet = x;  // printf rounds the exact value to two decimals
+  double gerundet = x;  // rounded from the exact value to two decimals
   if (nachkomma < 2) {
     const double faktor = std::pow(10.0, nachkomma);
     gerundet = std::round(x * faktor) / faktor;
   }
+  // to_chars, unlike printf, does not follow the process's locale.
   char puffer[400];
-  std::snprintf(puffer, sizeof puffer, "%.2f", gerundet);
-  std::string text = puffer;
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed, 2);
+  std::string text(puffer, r.ptr);
   if (text == "-0.00") text = "0.00";
   return Trenner(text, trenner);
 }
@@ -37,8 +38,9 @@ std::string Fest(double x, int stellen, char trenner) {
 std::string Allgemein(double x, char trenner) {
   if (!std::isfinite(x)) return "-";
   char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.15g", x == 0 ? 0.0 : x);
-  return Trenner(puffer, trenner);
+  const auto r =
+      std::to_chars(puffer, puffer + sizeof puffer, x == 0 ? 0.0 : x, std::chars_format::general, 15);
+  return Trenner(std::string(puffer, r.ptr), trenner);
 }
 
 std::string DatumText(int32_t jahr, int32_t monat, double tag, char trenner) {

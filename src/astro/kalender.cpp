@@ -48,7 +48,9 @@ bool Schaltjahr(int32_t jahr) {
 
 double Winkel360(double x) {
   if (x > 0) return x - std::trunc(x / 360.0) * 360.0;
-  return x - std::floor(x / 360.0) * 360.0;
+  const double r = x - std::floor(x / 360.0) * 360.0;
+  // A tiny negative angle plus 360 rounds to 360 itself.
+  return r >= 360.0 ? 0.0 : r;
 }
 
 namespace {

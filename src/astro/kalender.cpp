@@ -10,6 +10,13 @@ double RundeGerade(double x) {
   return std::nearbyint(x);
 }
 
+int32_t AlsInt32(double x) {
+  if (!(x == x)) return 0;
+  if (x <= INT32_MIN) return INT32_MIN;
+  if (x >= INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(x);
+}
+
 double JulianischerTag(int32_t jahr, int32_t monat, int32_t tag) {
   double y = jahr;
   double m = monat;
@@ -39,7 +46,7 @@ Kalenderdatum KalenderDatum(double jd) {
   const double tag = b - d - std::floor(30.6001 * e) + f;
   const double monat = e - 12.0 * std::floor(e / 14.0) - 1.0;
   const double jahr = c - std::floor((monat + 7.0) / 10.0) - 4715.0;
-  return {static_cast<int32_t>(jahr), static_cast<int32_t>(monat), tag};
+  return {AlsInt32(jahr), static_cast<int32_t>(monat), tag};
 }
 
 bool Schaltjahr(int32_t jahr) {

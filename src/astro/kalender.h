@@ -19,6 +19,13 @@ inline constexpr double kGrad = 0.017453292519943278;
 // 52.5 -> 52). Returned as a double so that it is safe for any value.
 double RundeGerade(double x);
 
+// A double as a 32-bit integer, clamped into its range (NaN gives 0).
+int32_t AlsInt32(double x);
+
+// The year after; the input check refuses absurd years only after the run
+// has used this, so it must not overflow.
+inline int32_t NaechstesJahr(int32_t jahr) { return jahr < INT32_MAX ? jahr + 1 : jahr; }
+
 // Julian day of 0h UT of the date. A day beyond the end of its month counts
 // on into the next month (2014-02-31 is 2014-03-03).
 double JulianischerTag(int32_t jahr, int32_t monat, int32_t tag);
@@ -29,7 +36,8 @@ struct Kalenderdatum {
   double Tag;  // day of month, the fraction being the time of day
 };
 
-// Calendar date of a Julian day (Meeus' method).
+// Calendar date of a Julian day (Meeus' method). Years beyond the 32-bit
+// range are clamped to it.
 Kalenderdatum KalenderDatum(double jd);
 
 // Gregorian leap year rule, applied to every year (1500 is not a leap year).

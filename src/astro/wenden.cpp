@@ -82,7 +82,7 @@ bool FensterDurchsuchen(Laufzustand& z, Sonnenrechner& sonne) {
 }  // namespace
 
 void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {
-  z.Bezugsjahr = (z.StartMonat >= 6 && z.StartTag > 20) ? z.StartJahr + 1 : z.StartJahr;
+  z.Bezugsjahr = (z.StartMonat >= 6 && z.StartTag > 20) ? NaechstesJahr(z.StartJahr) : z.StartJahr;
 
   // Later searches of a run and the normal standard altitude search at
   // +-53.5; the first search with the other altitudes at the user's
@@ -102,18 +102,18 @@ void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {
   z.Jahr = juni.Jahr;
   z.Monat = juni.Monat;
   z.Tag = juni.Tag;
-  z.SommerwendeTag = static_cast<int32_t>(RundeGerade(juni.Tag));
+  z.SommerwendeTag = AlsInt32(RundeGerade(juni.Tag));
 
   const Kalenderdatum dezember = KalenderDatum(z.WinterwendeJD);
   z.WinterwendeJahr = dezember.Jahr;
   z.WinterwendeMonat = dezember.Monat;
   z.WinterwendeTagGenau = dezember.Tag;
-  z.WinterwendeTag = static_cast<int32_t>(RundeGerade(dezember.Tag));
+  z.WinterwendeTag = AlsInt32(RundeGerade(dezember.Tag));
 
   double versatz = RundeGerade(JulianischerTag(z.Bezugsjahr, 6, 21) - z.SommerwendeJD);
   if (std::abs(versatz) > 100)
     versatz = RundeGerade(JulianischerTag(z.StartJahr, 6, 21) - z.SommerwendeJD);
-  z.WendeVersatz = static_cast<int32_t>(versatz);
+  z.WendeVersatz = AlsInt32(versatz);
 
   if (ersetzt) z.GeoBreite = breite;
   z.WendenGesucht = true;

@@ -13,21 +13,25 @@ std::string_view Getrimmt(std::string_view t) {
   while (!t.empty() && leer(t.back())) t.remove_suffix(1);
   return t;
 }
+
+// A leading "+" is a sign only before a digit or a separator ("+-5" is no
+// number); from_chars itself takes only "-".
+std::string_view OhneVorzeichenPlus(std::string_view t) {
+  if (t.size() > 1 && t[0] == '+' && t[1] != '+' && t[1] != '-') t.remove_prefix(1);
+  return t;
+}
 }  // namespace
 
 std::optional<int32_t> GanzzahlLesen(std::string_view text) {
-  text = Getrimmt(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
+  text = OhneVorzeichenPlus(Getrimmt(text));
   int32_t wert = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), wert);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
   return wert;
 }
 
 std::optional<double> DezimalzahlLesen(std::string_view text) {
-  text = Getrimmt(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  text = OhneVorzeichenPlus(Getrimmt(text));
   if (text.empty()) return std::nullopt;
   std::string zahl(text);
   int trenner = 0;

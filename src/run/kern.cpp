@@ -64,7 +64,7 @@ void Kern::Hauptprozedur() {
 
   // 8-15: input, year length, latitude reset, slider, labels, step count.
   if (!EingabeLesen()) return;
-  z.Bezugsjahr = z.StartMonat > 2 ? z.StartJahr + 1 : z.StartJahr;
+  z.Bezugsjahr = z.StartMonat > 2 ? NaechstesJahr(z.StartJahr) : z.StartJahr;
   z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
   if (Kreismodus(z) && z.Laufart > 1) {
     z.GeoBreite = 53.5;
@@ -389,6 +389,7 @@ void Kern::ButtonEinzelClick() { z_.EinzelschrittAngefordert = true; }
 
 void Kern::ButtonEndeClick() {
   z_.StopAngefordert = true;
+  neustart_ = false;  // a stop also cancels a start waiting for the old run
   z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
   if (!z_.Horizontbogen1.Checked) feld_.RadioEnabled = true;
   ob_.MenueGeaendert();

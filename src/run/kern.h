@@ -37,8 +37,7 @@ class Kern {
   void EditBreiteChange();
   void RadioGroup1Click();
 
-  // Control panel input with the platform's semantics. Edits take at most
-  // their length; the slider clamps into its range and reports a change of
+  // Control panel input with the platform's semantics: the slider clamps into its range and reports a change of
   // position; the radio group reports a changed selection; the latitude
   // edit reports every change.
   void EditSetzen(int welches, const std::string& text);  // 0 Jahr ... 4 Breite

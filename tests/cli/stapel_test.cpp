@@ -1,0 +1,151 @@
+// The built program in batch mode: what it prints, its exit status, and
+// that it finds its data beside itself.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro/testhilfe.h"
+
+namespace velmora::test {
+namespace {
+
+struct Ergebnis {
+  int status = -1;
+  std::string aus;
+  std::string fehler;
+
+  std::vector<std::string> Zeilen() const {
+    std::vector<std::string> z;
+    std::istringstream ein(aus);
+    for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+    return z;
+  }
+};
+
+// Runs the program with the C locale, optionally in another folder.
+Ergebnis Velmora(const std::string& argumente, const std::string& ordner = "") {
+  TempOrdner tmp;
+  const std::string fehlerDatei = (tmp.Pfad() / "stderr").string();
+  std::string befehl;
+  if (!ordner.empty()) befehl = "cd '" + ordner + "' && ";
+  befehl += "LC_ALL=C '" VELMORA_EXE "' " + argumente + " 2>'" + fehlerDatei + "'";
+  Ergebnis e;
+  FILE* rohr = ::popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return e;
+  char puffer[4096];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+    e.aus.append(puffer, n);
+  const int st = ::pclose(rohr);
+  e.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::ifstream f(fehlerDatei, std::ios::binary);
+  e.fehler.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return e;
+}
+
+TEST(Stapel, StandardlaufKopfUndEinJahr) {
+  const Ergebnis e = Velmora("--listing");
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  EXPECT_EQ(e.fehler, "");
+  ASSERT_FALSE(e.aus.empty());
+  EXPECT_EQ(e.aus.back(), '\n');
+  const auto z = e.Zeilen();
+  ASSERT_EQ(z.size(), 8u + 365u);
+  EXPECT_EQ(z[0], "Datenausgabe");
+  EXPECT_EQ(
+      z[4],
+      "Sommer-/Wintersonnenwende nach maxim./minim. Azimut:   2014 - 6 - 21  bzw.  2014 - 12 - 22");
+  EXPECT_EQ(
+      z[6],
+      "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt(UT)");
+  EXPECT_EQ(z[8], "1\t2014 - 3 - 21\t-91.36\t91.54\t36.80\t05:21\t17:35");
+  EXPECT_EQ(z.back().rfind("365\t2015 - 3 - 20\t", 0), 0u) << z.back();
+}
+
+TEST(Stapel, LaufEndetWennKeineZeilenMehrKommen) {
+  struct Fall {
+    const char* argumente;
+    std::size_t zeilen;  // all lines, header included
+    const char* letzte;  // start of the last line
+  };
+  const Fall faelle[] = {
+      {"--listing --variant 3", 8 + 3660, "3660\t"},
+      {"--listing --mode time-circle --variant 3", 8 + 3660, "3660\t"},
+      {"--listing --mode day-arc --variant 3", 7 + 1, "1\t2014 - 3 - 21\t"},
+      {"--listing --mode day-arc --variant 2", 1, "bei dieser Option keine Datenausgabe"},
+      {"--listing --mode horizon-arc", 1, "bei dieser Option keine Datenausgabe"},
+      {"--listing --variant 2", 1, "bei dieser Option keine Datenausgabe"},
+      {"--listing --date 2015-03-01 --mode day-arc", 7 + 366, "366\t2016 - 2 - 29\t"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.argumente);
+    const Ergebnis e = Velmora(f.argumente);
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const auto z = e.Zeilen();
+    ASSERT_EQ(z.size(), f.zeilen);
+    EXPECT_EQ(z.back().rfind(f.letzte, 0), 0u) << z.back();
+  }
+}
+
+TEST(Stapel, FalscheArgumenteZeigenDieBenutzung) {
+  for (const char* argumente :
+       {"--lsting", "--listing --bogus 1", "--listing --variant 4", "--listing --mode",
+        "--listing --mode globe", "--listing --date 2014/03/21", "--listing --time pst",
+        "--listing --standard-altitude high", "--listing --azimuth-reference east"}) {
+    SCOPED_TRACE(argumente);
+    const Ergebnis e = Velmora(argumente);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_NE(e.fehler.find("Aufruf: velmora"), std::string::npos) << e.fehler;
+  }
+}
+
+TEST(Stapel, AbgelehnteEingabeMeldetDerLauf) {
+  struct Fall {
+    const char* argumente;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"--listing --latitude 95", "Die geographische Breite muß zwischen -90 und +90 liegen   \n"},
+      {"--listing --latitude abc",
+       "Bitte geben Sie für die geographische Breite eine Zahl ein   \n"},
+      {"--listing --longitude nan",
+       "Bitte geben Sie für die geographische Länge eine Zahl ein   \n"},
+      {"--listing --date 5000-01-01",
+       "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   \n"},
+      {"--listing --date 2147483647-03-21",
+       "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   \n"},
+      {"--listing --date 2014-13-01", "Bitte geben Sie einen Monat von 1 bis 12 ein   \n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.argumente);
+    const Ergebnis e = Velmora(f.argumente);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, f.meldung);
+  }
+}
+
+TEST(Stapel, CsvMitDezimalpunkt) {
+  const Ergebnis e = Velmora("--listing --csv");
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  const auto z = e.Zeilen();
+  ASSERT_EQ(z.size(), 1u + 365u);
+  EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt");
+  EXPECT_EQ(z[1], "1,2014 - 3 - 21,-91.36,91.54,36.80,05:21,17:35");
+}
+
+TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {
+  TempOrdner woanders;
+  const Ergebnis e = Velmora("--listing", woanders.Pfad().string());
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  EXPECT_EQ(e.Zeilen().size(), 8u + 365u);
+}
+
+}  // namespace
+}  // namespace velmora::test

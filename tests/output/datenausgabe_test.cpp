@@ -1,0 +1,210 @@
+// The data window's captions and values and the listing rows.
+#include "output/datenausgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "astro/kalender.h"
+
+namespace velmora {
+namespace {
+
+enum class M { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
+
+Laufzustand Zustand(M m, int laufart) {
+  Laufzustand z;
+  z.Horizontkreis1.Checked = false;
+  z.Tagesbogen1.Checked = m == M::Tagesbogen;
+  z.Horizontbogen1.Checked = m == M::Horizontbogen;
+  z.Horizontkreis1.Checked = m == M::Horizontkreis;
+  z.Zeitkreis1.Checked = m == M::Zeitkreis;
+  z.Laufart = laufart;
+  z.Dezimaltrenner = ',';
+  return z;
+}
+
+// Time-circle angle of a time of day "hh:mm".
+double Winkel(const char* hhmm) {
+  return ZeitWinkel(
+      ((hhmm[0] - '0') * 600 + (hhmm[1] - '0') * 60 + (hhmm[3] - '0') * 10 + (hhmm[4] - '0')) /
+      1440.0);
+}
+
+TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
+  struct Fall {
+    const char* name;
+    M modus;
+    int laufart;
+    bool mez, oz;
+    const char *l1, *l2, *l3, *l4, *l5, *l6;
+  };
+  const Fall faelle[] = {
+      {"Tagesbogen, kontinuierlich", M::Tagesbogen, 2, false, false, "Datum", "Azimut Aufgang (°N)",
+       "Mittagshöhe", "Azimut Untergang (°N)", "Zeit Aufgang (UT)", "Zeit Untergang (UT)"},
+      {"Horizontkreis, MEZ", M::Horizontkreis, 1, true, false, "Datum", "Azimut Aufgang (°N)",
+       "Mittagshöhe", "Azimut Untergang (°N)", "Zeit Aufgang (MEZ)", "Zeit Untergang (MEZ)"},
+      {"Zeitkreis, MEZ und OZ", M::Zeitkreis, 1, true, true, "Datum", "Azimut Aufgang (°N)",
+       "Mittagshöhe", "Azimut Untergang (°N)", "Zeit Aufgang (OZ)", "Zeit Untergang (OZ)"},
+      {"Horizontkreis, breitenabhängig", M::Horizontkreis, 2, false, false, "geographische Breite",
+       "Azimut Aufgang 21/6.", "Größe Horizontbogen (°)", "Azimut Aufgang 21/12.",
+       "Azimut Unterg. 21/6.", "Azimut Unterg. 21/12."},
+      {"Horizontbogen", M::Horizontbogen, 1, false, false, "geographische Breite",
+       "Azimut Aufgang 21/6.", "Größe Horizontbogen (°)", "Azimut Aufgang 21/12.",
+       "Azimut Unterg. 21/6.", "Azimut Unterg. 21/12."},
+      {"Zeitkreis, Pulsieren", M::Zeitkreis, 3, false, true, "geographische Breite",
+       "Zeit Aufgang 21/6.", "Größe Zeitbogen (h)", "Zeit Aufgang 21/12.", "Zeit Unterg. 21/6.",
+       "Zeit Unterg. 21/12."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laufzustand z = Zustand(f.modus, f.laufart);
+    z.MEZ1.Checked = f.mez;
+    z.Ortszeit1.Checked = f.oz;
+    z.TextAzimutAufgang = "Azimut Aufgang (°N)";
+    z.TextAzimutUntergang = "Azimut Untergang (°N)";
+    auto& d = z.Datenfenster;
+    d.LabelDatum = d.LabelAufgang = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
+        "x";
+    DatenausgabefeldBeschriftung(z);
+    EXPECT_EQ(d.Label1, f.l1);
+    EXPECT_EQ(d.Label2, f.l2);
+    EXPECT_EQ(d.Label3, f.l3);
+    EXPECT_EQ(d.Label4, f.l4);
+    EXPECT_EQ(d.Label5, f.l5);
+    EXPECT_EQ(d.Label6, f.l6);
+    for (const std::string* wert : {&d.LabelDatum, &d.LabelAufgang, &d.LabelHoehe,
+                                    &d.LabelUntergang, &d.LabelZeitA, &d.LabelZeitU}) {
+      EXPECT_EQ(*wert, "-");
+    }
+  }
+}
+
+TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
+  struct Fall {
+    const char* name;
+    bool sn;
+    int status;
+    double auf, unter, hoehe;
+    const char *lAuf, *lUnter, *lHoehe, *zeitA, *zeitU;
+  };
+  const Fall faelle[] = {
+      {"S/N", true, 2, -91.36, 91.54, 36.8, "-91,36", "91,54", "36,80", "05:21", "17:35"},
+      {"Nord", false, 2, -91.36, 91.54, 36.8, "88,64", "271,54", "36,80", "05:21", "17:35"},
+      // No rise and set: azimuths 0 in the chosen reference, no times,
+      // although the texts of the last day with a rise are still there.
+      {"Polarnacht S/N", true, 0, 0, 0, -5.3, "0,00", "0,00", "-5,30", "", ""},
+      {"Polartag Nord", false, 0, 0, 0, 12.25, "180,00", "180,00", "12,25", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laufzustand z = Zustand(M::Horizontkreis, 1);
+    z.AzimutAufSN = f.sn;
+    z.Jahr = 2014;
+    z.Monat = 3;
+    z.Tag = 21;
+    z.AufUnterStatus = f.status;
+    z.AzimutAufgang = f.auf;
+    z.AzimutUntergang = f.unter;
+    z.Mittagshoehe = f.hoehe;
+    z.ZeitTextAufgang = "05:21";
+    z.ZeitTextUntergang = "17:35";
+    Datenausgabefeld(z);
+    const auto& d = z.Datenfenster;
+    EXPECT_EQ(d.LabelDatum, "2014 - 3 - 21");
+    EXPECT_EQ(z.TextDatum, "2014 - 3 - 21");
+    EXPECT_EQ(d.LabelAufgang, f.lAuf);
+    EXPECT_EQ(d.LabelUntergang, f.lUnter);
+    EXPECT_EQ(d.LabelHoehe, f.lHoehe);
+    EXPECT_EQ(d.LabelZeitA, f.zeitA);
+    EXPECT_EQ(d.LabelZeitU, f.zeitU);
+
+    // The listing row carries the same texts; without times it ends in two TABs.
+    const auto zeile = DatenausgabeMemo(z, 5);
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(*zeile, std::string("5\t2014 - 3 - 21\t") + f.lAuf + "\t" + f.lUnter + "\t" +
+                          f.lHoehe + "\t" + f.zeitA + "\t" + f.zeitU);
+  }
+}
+
+TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
+  struct Fall {
+    double juni, dezember, bogen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {-170, 180, 10, "10,00"}, {180, -170, 10, "10,00"},          {-120, -60, 60, "60,00"},
+      {0, 180, 180, "180,00"},  {-135.59, -47.75, 87.84, "87,84"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.juni) + " / " + std::to_string(f.dezember));
+    Laufzustand z = Zustand(M::Horizontkreis, 3);
+    z.AzimutAufSN = false;  // not applied to the solstice values
+    z.GeoBreite = 55;
+    z.JuniAufgang = f.juni;
+    z.JuniUntergang = 135.55;
+    z.DezemberAufgang = f.dezember;
+    z.DezemberUntergang = 47.66;
+    Datenausgabefeld(z);
+    EXPECT_NEAR(z.Horizontbogengroesse, f.bogen, 1e-9);
+    const auto& d = z.Datenfenster;
+    EXPECT_EQ(d.LabelDatum, "55,00");
+    EXPECT_EQ(d.LabelHoehe, f.text);
+    EXPECT_EQ(d.LabelZeitA, "135,55");
+    EXPECT_EQ(d.LabelZeitU, "47,66");
+
+    // Listing: June rise, June set, arc, December rise, December set.
+    const auto zeile = DatenausgabeMemo(z, 7);
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(*zeile, "7\t55,00\t" + d.LabelAufgang + "\t135,55\t" + f.text + "\t" +
+                          d.LabelUntergang + "\t47,66");
+  }
+}
+
+TEST(Datenfenster, ZeitbogenImZeitkreis) {
+  Laufzustand z = Zustand(M::Zeitkreis, 3);
+  z.GeoBreite = -12.5;
+  z.JuniAufgang = Winkel("04:50");
+  z.JuniUntergang = Winkel("20:15");
+  z.DezemberAufgang = Winkel("08:30");
+  z.DezemberUntergang = Winkel("15:40");
+  Datenausgabefeld(z);
+  const auto& d = z.Datenfenster;
+  EXPECT_EQ(d.LabelDatum, "-12,50");
+  EXPECT_EQ(d.LabelAufgang, "04:50");
+  EXPECT_EQ(d.LabelZeitA, "20:15");
+  EXPECT_EQ(d.LabelHoehe, "03:40");
+  EXPECT_EQ(d.LabelUntergang, "08:30");
+  EXPECT_EQ(d.LabelZeitU, "15:40");
+  EXPECT_EQ(DatenausgabeMemo(z, 3660), "3660\t-12,50\t04:50\t20:15\t03:40\t08:30\t15:40");
+}
+
+TEST(Datenliste, ZeilenNurWoDerModusSieVorsieht) {
+  struct Fall {
+    const char* name;
+    M modus;
+    int laufart;
+    int nummer;
+    bool zeile;
+  };
+  const Fall faelle[] = {
+      {"Horizontkreis, Lauf 1 Jahr", M::Horizontkreis, 1, 4000, true},
+      {"Tagesbogen, 1 Tag anzeigen", M::Tagesbogen, 3, 1, true},
+      {"Horizontkreis, Pulsieren 3660", M::Horizontkreis, 3, 3660, true},
+      {"Horizontkreis, Pulsieren 3661", M::Horizontkreis, 3, 3661, false},
+      {"Zeitkreis, Pulsieren 3661", M::Zeitkreis, 3, 3661, false},
+      {"Horizontkreis, breitenabhängig", M::Horizontkreis, 2, 1, false},
+      {"Horizontbogen", M::Horizontbogen, 1, 1, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laufzustand z = Zustand(f.modus, f.laufart);
+    z.Jahr = 2014;
+    z.Monat = 3;
+    z.Tag = 21;
+    EXPECT_EQ(DatenausgabeMemo(z, f.nummer).has_value(), f.zeile);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,313 @@
+// The handlers of the control panel, the display modes and the output
+// settings, outside and at the start of a run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "run/testport.h"
+
+namespace velmora::test {
+namespace {
+
+using Modus = void (Kern::*)();
+
+const std::array<std::string, 3> kTagesbogenTexte{"Lauf 1 Jahr", "kontinuierlich",
+                                                  "1 Tag anzeigen"};
+const std::array<std::string, 3> kKreisTexte{"Lauf 1 Jahr", "breitenabhängig", "Pulsieren"};
+
+// A listing number with a decimal comma.
+double Zahl(std::string text) {
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  return std::strtod(text.c_str(), nullptr);
+}
+
+TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
+  port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
+  Start();                   // latitude 53.5
+  kern.EditSetzen(4, "10");  // not read until the next run
+
+  kern.RadioIndexSetzen(1);
+  EXPECT_EQ(z.Laufart, 2);
+  EXPECT_EQ(kern.Feld().Max, 180);
+  EXPECT_EQ(kern.Feld().Position, 144);
+  EXPECT_EQ(kern.Feld().Frequenz, 9);
+  EXPECT_EQ(kern.Feld().SelStart, 90);
+  EXPECT_EQ(kern.Feld().Label4, "-90  - geograph. Breite -  90");
+  EXPECT_EQ(z.Datenfenster.Label1, "geographische Breite");
+
+  kern.RadioIndexSetzen(2);
+  EXPECT_EQ(z.Laufart, 3);
+  EXPECT_EQ(kern.Feld().Max, 20);
+  EXPECT_EQ(kern.Feld().Position, 10);
+  EXPECT_EQ(kern.Feld().Frequenz, 1);
+  EXPECT_EQ(kern.Feld().SelStart, 10);
+  EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
+
+  // Day arc: the variant changes, the slider stays.
+  kern.Tagesbogen1Click();
+  kern.ReglerPositionSetzen(3);
+  kern.RadioIndexSetzen(1);
+  EXPECT_EQ(z.Laufart, 2);
+  EXPECT_EQ(kern.Feld().Max, 20);
+  EXPECT_EQ(kern.Feld().Position, 3);
+  EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
+}
+
+TEST_F(LaufTest, Darstellungswechsel) {
+  struct Fall {
+    const char* name;
+    Modus modus;
+    Menuepunkt Laufzustand::*punkt;
+    int teilstriche;  // 1 checked, 0 unchecked, -1 unchanged
+    bool ortszeit, radioFrei;
+    const std::array<std::string, 3>* texte;
+    int index, laufart;
+    bool pause;
+    int max, position;
+    const char* label4;
+    const char* label1;
+  };
+  const Fall faelle[] = {
+      {"Tagesbogen", &Kern::Tagesbogen1Click, &Laufzustand::Tagesbogen1, 1, false, true,
+       &kTagesbogenTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
+      // Radio group and variant untouched; the slider shows the latitude of
+      // the last set-up, 52.5 rounding to 52.
+      {"Horizontbogen", &Kern::Horizontbogen1Click, &Laufzustand::Horizontbogen1, -1, false, false,
+       &kTagesbogenTexte, 2, 3, false, 180, 142, kReglerBreite, "geographische Breite"},
+      {"Horizontkreis", &Kern::Horizontkreis1Click, &Laufzustand::Horizontkreis1, 0, false, true,
+       &kKreisTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
+      {"Zeitkreis", &Kern::Zeitkreis1Click, &Laufzustand::Zeitkreis1, 0, true, true, &kKreisTexte,
+       0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool vorher : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (vorher ? ", checked before" : ", unchecked before"));
+      // Day arc with "1 Tag anzeigen", slider as latitude, controls off.
+      kern.Tagesbogen1Click();
+      kern.RadioIndexSetzen(2);
+      kern.ReglerMaxSetzen(180);
+      kern.ReglerPositionSetzen(150);
+      kern.Feld().Label4 = kReglerBreite;
+      kern.Feld().RadioEnabled = false;
+      kern.Feld().PauseEnabled = false;
+      z.Teilstriche1.Checked = z.Ortszeit1.Checked = vorher;
+      z.GeoBreite = 52.5;
+      z.Datenfenster.LabelDatum = z.Datenfenster.LabelZeitU = "x";
+      z.StopAngefordert = false;
+      z.AufUnter1.Enabled = false;
+      port.bild.clear();
+
+      (kern.*f.modus)();
+
+      for (auto p : {&Laufzustand::Tagesbogen1, &Laufzustand::Horizontbogen1,
+                     &Laufzustand::Horizontkreis1, &Laufzustand::Zeitkreis1}) {
+        EXPECT_EQ((z.*p).Checked, p == f.punkt);
+      }
+      EXPECT_EQ(z.Teilstriche1.Checked, f.teilstriche < 0 ? vorher : f.teilstriche == 1);
+      EXPECT_EQ(z.Ortszeit1.Checked, f.ortszeit);
+      const Bedienfeld& b = kern.Feld();
+      EXPECT_EQ(b.RadioEnabled, f.radioFrei);
+      EXPECT_EQ(b.RadioItems, *f.texte);
+      EXPECT_EQ(b.RadioIndex, f.index);
+      EXPECT_EQ(z.Laufart, f.laufart);
+      EXPECT_EQ(b.PauseEnabled, f.pause);
+      EXPECT_EQ(b.Max, f.max);
+      EXPECT_EQ(b.Position, f.position);
+      EXPECT_EQ(b.Frequenz, f.max == 20 ? 1 : 9);
+      EXPECT_EQ(b.SelStart, f.max == 20 ? 10 : 90);
+      EXPECT_EQ(b.Label4, f.label4);
+      EXPECT_EQ(z.Datenfenster.Label1, f.label1);
+      EXPECT_EQ(z.Datenfenster.LabelDatum, "-");
+      EXPECT_EQ(z.Datenfenster.LabelZeitU, "-");
+      // Ends a running animation and blacks out the screen.
+      EXPECT_TRUE(z.StopAngefordert);
+      EXPECT_TRUE(z.AufUnter1.Enabled);
+      EXPECT_EQ(port.bild, (std::vector<std::string>{"loeschen", "zeigen"}));
+      // "Stop" in the horizon arc leaves the radio group disabled.
+      kern.ButtonEndeClick();
+      EXPECT_EQ(kern.Feld().RadioEnabled, f.radioFrei);
+    }
+  }
+}
+
+TEST_F(LaufTest, StartzeitJetzt) {
+  port.heute = {2021, 1, 5};
+  kern.Startzeit1Click();
+  EXPECT_TRUE(z.Startzeit1.Checked);
+  EXPECT_EQ(kern.Feld().EditJahr, "2021");
+  EXPECT_EQ(kern.Feld().EditMonat, "1");
+  EXPECT_EQ(kern.Feld().EditTag, "5");
+
+  port.heute = {2022, 12, 24};
+  kern.Startzeit1Click();
+  EXPECT_FALSE(z.Startzeit1.Checked);
+  EXPECT_EQ(kern.Feld().EditJahr, "2021");
+  EXPECT_EQ(kern.Feld().EditTag, "5");
+
+  kern.Startzeit1Click();
+  EXPECT_EQ(kern.Feld().EditJahr, "2022");
+  EXPECT_EQ(kern.Feld().EditMonat, "12");
+  EXPECT_EQ(kern.Feld().EditTag, "24");
+}
+
+TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
+  const double t0 = port.uhr;
+  // The slider clamps and reports a real change of position only.
+  kern.ReglerPositionSetzen(25);
+  EXPECT_EQ(kern.Feld().Position, 20);
+  EXPECT_TRUE(z.BreiteVomRegler);
+  EXPECT_EQ(z.LetzteAktivitaet, t0);
+
+  kern.EditSetzen(3, "-11");  // other edits do not touch the flag
+  EXPECT_TRUE(z.BreiteVomRegler);
+  kern.EditSetzen(4, "54");  // the latitude edit reports its change
+  EXPECT_FALSE(z.BreiteVomRegler);
+
+  port.uhr += 1;
+  kern.ReglerPositionSetzen(20);
+  EXPECT_FALSE(z.BreiteVomRegler);
+  EXPECT_EQ(z.LetzteAktivitaet, t0);
+
+  kern.ReglerPositionSetzen(-3);
+  EXPECT_EQ(kern.Feld().Position, 0);
+  EXPECT_TRUE(z.BreiteVomRegler);
+  EXPECT_EQ(z.LetzteAktivitaet, port.uhr);
+
+  // A new range moves the slider into it, and that is a change.
+  kern.ReglerMaxSetzen(180);
+  kern.ReglerPositionSetzen(150);
+  kern.EditSetzen(4, "53,5");
+  kern.ReglerMaxSetzen(20);
+  EXPECT_EQ(kern.Feld().Position, 20);
+  EXPECT_TRUE(z.BreiteVomRegler);
+
+  // The radio group reports a changed selection only: selecting the
+  // selected item does not put the slider back to speed 10.
+  kern.ReglerPositionSetzen(5);
+  kern.RadioIndexSetzen(0);
+  EXPECT_EQ(kern.Feld().Position, 5);
+  kern.RadioIndexSetzen(2);
+  EXPECT_EQ(z.Laufart, 3);
+  kern.RadioIndexSetzen(-1);  // nothing selected: variant kept
+  EXPECT_EQ(z.Laufart, 3);
+  kern.RadioIndexSetzen(1);
+  EXPECT_EQ(z.Laufart, 2);
+}
+
+TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
+  struct Fall {
+    const char* name;
+    Modus modus;
+    int radio;
+    bool vor;
+  };
+  const Fall faelle[] = {
+      {"Horizontkreis, Pulsieren", &Kern::Horizontkreis1Click, 2, false},
+      {"Zeitkreis, Lauf 1 Jahr", &Kern::Zeitkreis1Click, 0, false},
+      {"Tagesbogen, Lauf 1 Jahr", &Kern::Tagesbogen1Click, 0, false},
+      {"Tagesbogen, 1 Tag anzeigen", &Kern::Tagesbogen1Click, 2, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    (kern.*f.modus)();
+    kern.RadioIndexSetzen(f.radio);
+    const double t0 = port.uhr;
+    kern.ButtonPauseClick();
+    EXPECT_TRUE(z.Pausiert);
+    EXPECT_EQ(z.LetzteAktivitaet, t0);
+    EXPECT_TRUE(kern.Feld().EinzelEnabled);
+    EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
+    kern.ButtonEndeClick();  // leaves both as they are
+    EXPECT_TRUE(kern.Feld().EinzelEnabled);
+    EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
+    port.uhr += 1;
+    kern.ButtonPauseClick();
+    EXPECT_FALSE(z.Pausiert);
+    EXPECT_EQ(z.LetzteAktivitaet, t0);  // resuming does not touch the clock
+    EXPECT_FALSE(kern.Feld().EinzelEnabled);
+    EXPECT_FALSE(kern.Feld().VorEnabled);
+  }
+}
+
+TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
+  kern.Ausgabe1Click();
+  EXPECT_FALSE(z.Ausgabe1.Checked);
+  EXPECT_FALSE(port.bedienfeldSichtbar);
+  kern.Ausgabe1Click();
+  EXPECT_TRUE(z.Ausgabe1.Checked);
+  EXPECT_TRUE(port.bedienfeldSichtbar);
+
+  port.datenfensterSichtbar = true;
+  kern.AusgabefeldClick();
+  EXPECT_FALSE(z.Ausgabefeld.Checked);
+  EXPECT_FALSE(z.DatenfensterAnzeigen);
+  EXPECT_FALSE(port.datenfensterSichtbar);
+  port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(port.datenfensterGezeigt, 0);
+
+  kern.AusgabefeldClick();
+  EXPECT_TRUE(z.DatenfensterAnzeigen);
+  EXPECT_TRUE(port.datenfensterSichtbar);
+  port.BeiAufruf(2, [this] { kern.ButtonEndeClick(); });
+  port.datenfensterGezeigt = 0;
+  Start();
+  EXPECT_EQ(port.datenfensterGezeigt, 1);
+}
+
+TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
+  z.Datenfenster.LabelZeitA = "05:21";
+  kern.MEZ1Click();
+  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+  EXPECT_EQ(z.Datenfenster.LabelZeitA, "-");
+  kern.Ortszeit1Click();  // local time wins over MEZ
+  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (OZ)");
+  kern.MEZ1Click();
+  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (OZ)");
+  kern.Ortszeit1Click();
+  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (UT)");
+  EXPECT_FALSE(z.MEZ1.Checked);
+  EXPECT_FALSE(z.Ortszeit1.Checked);
+}
+
+TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
+  struct Fall {
+    const char* breite;
+    bool sn;
+    const char* bezug;  // "S" or "N"
+  };
+  const Fall faelle[] = {
+      {"53,5", true, "S"},   {"53,5", false, "N"}, {"-33,9", true, "N"},
+      {"-33,9", false, "S"}, {"-0", true, "S"},  // -0 counts as northern
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
+    if (z.AzimutAufSN != f.sn) kern.AzimutSNClick();
+    EXPECT_EQ(z.AzimutSN.Checked, f.sn);
+    kern.EditSetzen(4, f.breite);
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_EQ(z.Datenfenster.Label2, std::string("Azimut Aufgang (°") + f.bezug + ")");
+    EXPECT_EQ(z.Datenfenster.Label4, std::string("Azimut Untergang (°") + f.bezug + ")");
+    ASSERT_EQ(port.zeilen.size(), 1u);
+    const double auf = Zahl(Felder(port.zeilen[0]).at(2));
+    const double unter = Zahl(Felder(port.zeilen[0]).at(3));
+    if (f.sn) {
+      EXPECT_LT(auf, 0);
+      EXPECT_GT(unter, 0);
+    } else {
+      EXPECT_GT(auf, 0);
+      EXPECT_LT(auf, 180);
+      EXPECT_GT(unter, 180);
+      EXPECT_LT(unter, 360);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,791 @@
+// Whole runs through the scripted port: step counts, listing, pause and
+// single steps, the endings of a run, pulsing, equator crossings, the input
+// check and "&Start" during a run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "astro/aufunter.h"
+#include "astro/kalender.h"
+#include "run/testport.h"
+
+namespace velmora::test {
+namespace {
+
+using Modus = void (Kern::*)();
+
+constexpr const char* kMeeus =
+    "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen Verfahren - "
+    "Angaben ohne Gewähr";
+constexpr const char* kSpalten =
+    "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt";
+constexpr const char* kAufloesung =
+    "Die Bildschirmauflösung wurde zur Laufzeit verändert.\r"
+    "Bitte schließen Sie das Programm und starten Sie es neu.  ";
+
+std::string Nummer(const std::string& zeile) {
+  return Felder(zeile).at(0);
+}
+std::string Datum(const std::string& zeile) {
+  return Felder(zeile).at(1);
+}
+
+// --- Year runs and the listing ------------------------------------------------------
+
+TEST_F(LaufTest, JahreslaufZaehltDieTageDesFebruarsDenErDurchlaeuft) {
+  struct Fall {
+    const char *jahr, *monat, *tag;
+    std::size_t tage;
+    const char* letzterTag;
+  };
+  const Fall faelle[] = {
+      {"2015", "3", "1", 366, "2016 - 2 - 29"},  // passes February 2016
+      {"2016", "3", "1", 365, "2017 - 2 - 28"},
+      {"2016", "2", "28", 366, "2017 - 2 - 27"},
+      {"2014", "3", "21", 365, "2015 - 3 - 20"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.jahr) + "-" + f.monat + "-" + f.tag);
+    StartdatumSetzen(f.jahr, f.monat, f.tag);
+    const int gezeigtVorher = port.Gezeigt();
+    Start();
+    ASSERT_EQ(port.zeilen.size(), f.tage);
+    for (std::size_t i = 0; i < f.tage; ++i)
+      ASSERT_EQ(Nummer(port.zeilen[i]), std::to_string(i + 1));
+    EXPECT_EQ(Datum(port.zeilen.back()), f.letzterTag);
+    EXPECT_EQ(port.Gezeigt() - gezeigtVorher, static_cast<int>(f.tage));
+    // Used up, not stopped: the controls stay disabled until "Stop".
+    EXPECT_FALSE(z.StopAngefordert);
+    EXPECT_FALSE(z.AufUnter1.Enabled);
+    EXPECT_FALSE(kern.Feld().RadioEnabled);
+  }
+  EXPECT_TRUE(port.meldungen.empty());
+}
+
+TEST_F(LaufTest, ErsteZeileUndDezimaltrenner) {
+  struct Fall {
+    char trenner;
+    const char* zeile;
+    const char* aufgang;
+  };
+  const Fall faelle[] = {
+      {',', "1\t2014 - 3 - 21\t-91,36\t91,54\t36,80\t05:21\t17:35", "-91,36"},
+      {'.', "1\t2014 - 3 - 21\t-91.36\t91.54\t36.80\t05:21\t17:35", "-91.36"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.trenner);
+    z.Dezimaltrenner = f.trenner;
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    Start();
+    ASSERT_EQ(port.zeilen.size(), 1u);
+    EXPECT_EQ(port.zeilen[0], f.zeile);
+    EXPECT_EQ(z.Datenfenster.LabelAufgang, f.aufgang);
+    EXPECT_EQ(z.Datenfenster.LabelDatum, "2014 - 3 - 21");
+    EXPECT_EQ(port.memoBreite, 750);  // 1280 / 1.706667
+  }
+}
+
+TEST_F(LaufTest, ListenkopfJeNachDarstellungLaufartUndZeit) {
+  const std::string azimutWende =
+      "Sommer-/Wintersonnenwende nach maxim./minim. Azimut:   2014 - 6 - 21  bzw.  2014 - 12 - 22";
+  // At 53.5 N and 10 E the earliest local sunrise comes before the June
+  // solstice, the latest after the December one.
+  const std::string zeitWende =
+      "Sommer-/Wintersonnenwende nach maxim./minim. Aufgangszeit:   2014 - 6 - 17    2014 - 12 - "
+      "30";
+  const std::string keine = "bei dieser Option keine Datenausgabe";
+  struct Fall {
+    const char* name;
+    Modus modus;
+    int radio;
+    bool mez, oz;
+    std::vector<std::string> kopf;
+  };
+  const std::vector<Fall> faelle = {
+      {"Horizontkreis, Lauf 1 Jahr, UT",
+       &Kern::Horizontkreis1Click,
+       0,
+       false,
+       false,
+       {"Datenausgabe", "", kMeeus, "", azimutWende, "", std::string(kSpalten) + "(UT)", ""}},
+      {"Horizontkreis, MEZ und OZ",
+       &Kern::Horizontkreis1Click,
+       0,
+       true,
+       true,
+       {"Datenausgabe", "", kMeeus, "", azimutWende, "", std::string(kSpalten) + "(OZ)", ""}},
+      {"Tagesbogen, Lauf 1 Jahr",
+       &Kern::Tagesbogen1Click,
+       0,
+       false,
+       false,
+       {"Datenausgabe", "", kMeeus, "", "", std::string(kSpalten) + "(UT)", ""}},
+      {"Tagesbogen, 1 Tag anzeigen, MEZ",
+       &Kern::Tagesbogen1Click,
+       2,
+       true,
+       false,
+       {"Datenausgabe", "", kMeeus, "", "", std::string(kSpalten) + "(MEZ)", ""}},
+      {"Zeitkreis, Lauf 1 Jahr",
+       &Kern::Zeitkreis1Click,
+       0,
+       false,
+       false,
+       {"Datenausgabe", "", kMeeus, "", zeitWende, "", std::string(kSpalten) + "(OZ)", ""}},
+      {"Horizontkreis, Pulsieren",
+       &Kern::Horizontkreis1Click,
+       2,
+       false,
+       false,
+       {"Datenausgabe", "", kMeeus, "",
+        "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. Azimut:   2014 - 6 - 21  bzw.  "
+        "2014 - 12 - 22",
+        "",
+        "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU 21/12.",
+        ""}},
+      {"Zeitkreis, Pulsieren",
+       &Kern::Zeitkreis1Click,
+       2,
+       false,
+       false,
+       {"Datenausgabe", "", kMeeus, "",
+        "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. Aufgangszeit:   2014 - 6 - 17    "
+        "2014 - 12 - 30",
+        "",
+        "Nummer - geogrBr - ZeitA 21/6. - ZeitU 21/6. - ZeitBogen(h) - ZeitA 21/12. - ZeitU 21/12.",
+        ""}},
+      {"Tagesbogen, kontinuierlich", &Kern::Tagesbogen1Click, 1, false, false, {keine}},
+      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, false, false, {keine}},
+      {"Horizontkreis, breitenabhängig", &Kern::Horizontkreis1Click, 1, false, false, {keine}},
+      {"Zeitkreis, breitenabhängig", &Kern::Zeitkreis1Click, 1, false, false, {keine}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    (kern.*f.modus)();
+    kern.RadioIndexSetzen(f.radio);
+    if (z.MEZ1.Checked != f.mez) kern.MEZ1Click();
+    if (z.Ortszeit1.Checked != f.oz) kern.Ortszeit1Click();
+    port.BeiAufruf(port.aufrufe + 10, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_EQ(port.kopf, f.kopf);
+    if (f.kopf.size() == 1) {
+      EXPECT_TRUE(port.zeilen.empty());
+    }
+    EXPECT_TRUE(port.meldungen.empty());
+  }
+}
+
+// A run that sleeps s seconds per pass idles out after 300 / s passes; the
+// tests stop earlier.
+TEST_F(LaufTest, WartezeitJeDurchgang) {
+  struct Fall {
+    const char* name;
+    Modus modus;
+    int radio;
+    int regler;  // -1: as the mode leaves it
+    int ms;
+  };
+  const Fall faelle[] = {
+      {"Geschwindigkeit 10", &Kern::Horizontkreis1Click, 0, -1, 50},
+      {"Geschwindigkeit 20", &Kern::Horizontkreis1Click, 0, 20, 0},
+      {"Geschwindigkeit 0", &Kern::Tagesbogen1Click, 1, 0, 100},
+      {"Pulsieren, Geschwindigkeit 4", &Kern::Zeitkreis1Click, 2, 4, 80},
+      {"Regler als Breite", &Kern::Horizontkreis1Click, 1, -1, 20},
+      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, -1, 20},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    (kern.*f.modus)();
+    kern.RadioIndexSetzen(f.radio);
+    if (f.regler >= 0) kern.ReglerPositionSetzen(f.regler);
+    const bool horizontbogen = z.Horizontbogen1.Checked;
+    // Ten passes: two message points per pass of the day loop, one per
+    // pass of the horizon-arc loop.
+    port.BeiAufruf(port.aufrufe + (horizontbogen ? 10 : 20), [this] { kern.ButtonEndeClick(); });
+    port.schlafMs = 0;
+    Start();
+    EXPECT_EQ(port.schlafMs, 10 * f.ms);
+  }
+}
+
+// --- Pause and single steps ------------------------------------------------------------
+
+TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
+  bool einzelImPause = false, vorImPause = true;
+  port.BeiDurchgang(3, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
+  port.BeiDurchgang(4, Punkt::Mitte, [&] {
+    einzelImPause = kern.Feld().EinzelEnabled;
+    vorImPause = kern.Feld().VorEnabled;
+  });
+  // A step requested before the listing point writes its row; one
+  // requested at the pass's tail moves on without a row.
+  port.BeiDurchgang(6, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(8, Punkt::Ende, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
+  port.BeiDurchgang(12, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+
+  const std::vector<std::pair<std::string, std::string>> erwartet = {
+      {"1", "2014 - 3 - 21"}, {"2", "2014 - 3 - 22"}, {"3", "2014 - 3 - 23"},
+      {"3", "2014 - 3 - 23"}, {"6", "2014 - 3 - 26"}, {"7", "2014 - 3 - 27"}};
+  ASSERT_EQ(port.zeilen.size(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    EXPECT_EQ(Nummer(port.zeilen[i]), erwartet[i].first) << i;
+    EXPECT_EQ(Datum(port.zeilen[i]), erwartet[i].second) << i;
+  }
+  // The paused passes draw the held day again; the stopped pass is not shown.
+  EXPECT_EQ(szene.n["Kreisbild"], 12);
+  EXPECT_EQ(port.Gezeigt(), 11);
+  // Horizon circle: single steps forward only.
+  EXPECT_TRUE(einzelImPause);
+  EXPECT_FALSE(vorImPause);
+  EXPECT_FALSE(kern.Feld().EinzelEnabled);
+  EXPECT_FALSE(kern.Feld().VorEnabled);
+}
+
+TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
+  kern.Tagesbogen1Click();
+  kern.RadioIndexSetzen(2);
+  bool einzel = false, vor = false, pausiert = false;
+  port.BeiDurchgang(2, Punkt::Mitte, [&] {
+    pausiert = z.Pausiert;
+    einzel = kern.Feld().EinzelEnabled;
+    vor = kern.Feld().VorEnabled;
+  });
+  port.BeiDurchgang(3, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(5, Punkt::Mitte, [this] {
+    kern.VorSetzen(true);
+    kern.ButtonEinzelClick();
+  });
+  port.BeiDurchgang(7, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(9, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+
+  EXPECT_TRUE(pausiert);
+  EXPECT_TRUE(einzel);
+  EXPECT_TRUE(vor);
+  const std::vector<std::pair<std::string, std::string>> erwartet = {{"1", "2014 - 3 - 21"},
+                                                                     {"1", "2014 - 3 - 21"},
+                                                                     {"2", "2014 - 3 - 22"},
+                                                                     {"1", "2014 - 3 - 21"},
+                                                                     {"0", "2014 - 3 - 20"}};
+  ASSERT_EQ(port.zeilen.size(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    EXPECT_EQ(Nummer(port.zeilen[i]), erwartet[i].first) << i;
+    EXPECT_EQ(Datum(port.zeilen[i]), erwartet[i].second) << i;
+  }
+  EXPECT_EQ(szene.n["Tagesbogen"], 10);
+}
+
+// --- Endings ---------------------------------------------------------------------------------
+
+TEST_F(LaufTest, StopAnDenPruefpunkten) {
+  struct Fall {
+    const char* name;
+    Modus modus;
+    const char* bild;
+    int aufruf;  // message processing at which Stop is pressed
+    int gezeichnet, zeilen, gezeigt;
+    bool radioFrei;
+  };
+  const Fall faelle[] = {
+      // Third pass, before its picture: nothing of it is drawn.
+      {"Tagesbogen, Mitte", &Kern::Tagesbogen1Click, "Tagesbogen", 5, 2, 2, 2, true},
+      // Third pass, at its tail: drawn and listed, not shown.
+      {"Tagesbogen, Ende", &Kern::Tagesbogen1Click, "Tagesbogen", 6, 3, 3, 2, true},
+      {"Horizontkreis, Mitte", &Kern::Horizontkreis1Click, "Kreisbild", 5, 2, 2, 2, true},
+      {"Horizontkreis, Ende", &Kern::Horizontkreis1Click, "Kreisbild", 6, 3, 3, 2, true},
+      // The horizon arc shows each picture before it processes messages;
+      // Stop leaves its radio group disabled.
+      {"Horizontbogen", &Kern::Horizontbogen1Click, "Horizontbogen", 3, 3, 0, 3, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    (kern.*f.modus)();
+    szene.n.clear();
+    port.bild.clear();
+    port.BeiAufruf(port.aufrufe + f.aufruf, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_EQ(szene.n[f.bild], f.gezeichnet);
+    EXPECT_EQ(static_cast<int>(port.zeilen.size()), f.zeilen);
+    EXPECT_EQ(port.Gezeigt(), f.gezeigt);
+    EXPECT_TRUE(z.AufUnter1.Enabled && z.AufUnter2.Enabled && z.AufUnter3.Enabled);
+    EXPECT_EQ(kern.Feld().RadioEnabled, f.radioFrei);
+  }
+}
+
+TEST_F(LaufTest, DarstellungswechselBeendetDenLaufMitSchwarzemBild) {
+  kern.RadioIndexSetzen(2);  // pulsing
+  port.BeiDurchgang(5, Punkt::Mitte, [this] { kern.Horizontkreis1Click(); });
+  Start();
+  // Pass 5 draws nothing; the screen ends black.
+  EXPECT_EQ(szene.n["Kreisbild"], 4);
+  EXPECT_EQ(port.zeilen.size(), 4u);
+  ASSERT_GE(port.bild.size(), 2u);
+  EXPECT_EQ(port.bild[port.bild.size() - 2], "loeschen");
+  EXPECT_EQ(port.bild.back(), "zeigen");
+  EXPECT_EQ(port.aufrufe, 10);
+  // "Lauf 1 Jahr" at speed 10.
+  EXPECT_EQ(kern.Feld().RadioIndex, 0);
+  EXPECT_EQ(z.Laufart, 1);
+  EXPECT_EQ(kern.Feld().Max, 20);
+  EXPECT_EQ(kern.Feld().Position, 10);
+  EXPECT_EQ(kern.Feld().Label4, kReglerGeschwindigkeit);
+}
+
+class LeerlaufTest : public LaufTest {
+ protected:
+  // "kontinuierlich" at speed 0: 100 ms per pass, no end of its own.
+  void SetUp() override {
+    LaufTest::SetUp();
+    kern.Tagesbogen1Click();
+    kern.RadioIndexSetzen(1);
+    kern.ReglerPositionSetzen(0);
+    port.bild.clear();
+    start = port.uhr;
+  }
+  void Beendet() {
+    EXPECT_FALSE(port.notbremseGezogen);
+    EXPECT_TRUE(z.StopAngefordert);
+    EXPECT_TRUE(z.AufUnter1.Enabled);
+    EXPECT_TRUE(kern.Feld().RadioEnabled);
+    // The last picture was shown.
+    EXPECT_EQ(port.Gezeigt(), szene.n["Tagesbogen"]);
+  }
+  double start = 0;
+};
+
+TEST_F(LeerlaufTest, FuenfMinutenOhneBedienung) {
+  Start();
+  Beendet();
+  // The clock starts at the first pass's tail and the run ends at the
+  // first pass that finds more than five minutes gone.
+  EXPECT_NEAR((z.LetzteAktivitaet - start) * kMsProTag, 100, 1e-3);
+  EXPECT_GT(port.SekundenSeit(z.LetzteAktivitaet), 300.0);
+  EXPECT_LE(port.SekundenSeit(z.LetzteAktivitaet), 300.1 + 1e-6);
+}
+
+TEST_F(LeerlaufTest, WeiterNachPauseSetztDieUhrNichtZurueck) {
+  double pause = 0, weiter = 0;
+  port.BeiDurchgang(10, Punkt::Ende, [&] {
+    kern.ButtonPauseClick();
+    pause = port.uhr;
+  });
+  port.Wenn([&] { return pause > 0 && weiter == 0 && port.SekundenSeit(pause) >= 120; },
+            [&] {
+              kern.ButtonPauseClick();
+              weiter = port.uhr;
+            });
+  Start();
+  Beendet();
+  ASSERT_GT(weiter, 0);
+  EXPECT_FALSE(z.Pausiert);
+  EXPECT_EQ(z.LetzteAktivitaet, pause);
+  // Three minutes after the resume, not five.
+  EXPECT_GT(port.SekundenSeit(pause), 300.0);
+  EXPECT_LE(port.SekundenSeit(pause), 300.11 + 1e-6);
+}
+
+TEST_F(LeerlaufTest, ReglerbewegungStartetDieUhrNeu) {
+  double regler = 0;
+  port.Wenn([&] { return regler == 0 && port.SekundenSeit(start) >= 200; },
+            [&] {
+              kern.ReglerPositionSetzen(1);
+              regler = port.uhr;
+            });
+  Start();
+  Beendet();
+  ASSERT_GT(regler, 0);
+  EXPECT_EQ(z.LetzteAktivitaet, regler);
+  EXPECT_GT(port.SekundenSeit(regler), 300.0);
+  EXPECT_LE(port.SekundenSeit(regler), 300.1 + 1e-6);
+}
+
+// The horizon-arc loop starts the idle clock itself: with the slider
+// already where the run puts it, nothing else does.
+TEST_F(LaufTest, HorizontbogenLaeuftBisZumLeerlauf) {
+  kern.Horizontbogen1Click();  // latitude 0 of the last set-up: slider 90
+  kern.EditSetzen(4, "0");
+  port.uhr += 600 / 86400.0;  // ten minutes without activity
+  const double start = port.uhr;
+  Start();
+  EXPECT_FALSE(port.notbremseGezogen);
+  EXPECT_GT(szene.n["Horizontbogen"], 1000);
+  EXPECT_TRUE(z.StopAngefordert);
+  EXPECT_NEAR((z.LetzteAktivitaet - start) * kMsProTag, 20, 1e-3);
+  EXPECT_GT(port.SekundenSeit(z.LetzteAktivitaet), 300.0);
+  EXPECT_LE(port.SekundenSeit(z.LetzteAktivitaet), 300.02 + 1e-6);
+}
+
+TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
+  port.BeiDurchgang(3, Punkt::Mitte, [this] { port.bildschirmBreite = 1024; });
+  Start();
+  ASSERT_EQ(port.meldungen.size(), 1u);
+  EXPECT_EQ(port.meldungen[0].text, kAufloesung);
+  EXPECT_EQ(port.meldungen[0].titel, "Warnung !");
+  EXPECT_EQ(port.zeilen.size(), 2u);
+  EXPECT_EQ(port.Gezeigt(), 2);
+  // Ended without "Stop".
+  EXPECT_FALSE(z.StopAngefordert);
+  EXPECT_FALSE(z.AufUnter1.Enabled);
+
+  // Every later run of the day loop ends at its first pass.
+  Start();
+  EXPECT_EQ(port.meldungen.size(), 2u);
+  EXPECT_TRUE(port.zeilen.empty());
+
+  // The horizon-arc loop does not look.
+  kern.Horizontbogen1Click();
+  port.BeiAufruf(port.aufrufe + 5, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(port.meldungen.size(), 2u);
+}
+
+// --- Pulsing ---------------------------------------------------------------------------------
+
+TEST_F(LaufTest, PulsierenSchwingtZwischenDenPolenUndListetBis3660) {
+  kern.RadioIndexSetzen(2);
+  kern.EditSetzen(4, "10");
+  port.BeiDurchgang(3700, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(szene.n["Kreisbild"], 3700);
+  ASSERT_EQ(port.zeilen.size(), 3660u);
+  EXPECT_EQ(Nummer(port.zeilen.back()), "3660");
+
+  // From the reset latitude 53.5: 55 up to 90, down to -90, up again.
+  std::vector<int> breiten;
+  for (int b = 55; b <= 90; ++b) breiten.push_back(b);
+  for (int b = 89; b >= -90; --b) breiten.push_back(b);
+  for (int b = -89; b <= 90; ++b) breiten.push_back(b);
+  for (std::size_t i = 0; i < breiten.size(); ++i) {
+    ASSERT_EQ(Felder(port.zeilen[i]).at(1), std::to_string(breiten[i]) + ",00") << "row " << i + 1;
+  }
+  EXPECT_EQ(kern.Feld().EditBreite, "53,5");
+}
+
+TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
+  struct Suche {
+    int schritt;
+    double breite;
+    bool nord;
+    double azimut;  // the last December day the search examined
+    double sommerwende, winterwende;
+  };
+  std::vector<Suche> suchen;
+  szene.bei = [&](const std::string& bild) {
+    if (bild == "JKWerte") {
+      suchen.push_back({z.Schritt, z.GeoBreite, z.Nordhalbkugel, z.AzimutAufgang, z.SommerwendeJD,
+                        z.WinterwendeJD});
+    }
+  };
+  kern.RadioIndexSetzen(2);
+  port.BeiDurchgang(320, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(szene.n["KreisBeginn"], 1);
+
+  // 55 at step 1, 90 at step 36, -1 at step 127, -90 at step 216, 0 at 306.
+  ASSERT_EQ(suchen.size(), 2u);
+  EXPECT_EQ(suchen[0].schritt, 127);
+  EXPECT_EQ(suchen[0].breite, -1);
+  EXPECT_FALSE(suchen[0].nord);
+  EXPECT_EQ(suchen[1].schritt, 306);
+  EXPECT_EQ(suchen[1].breite, 0);
+  EXPECT_TRUE(suchen[1].nord);
+
+  // Later searches run at 53.5 on the run's hemisphere; in the south the
+  // June day is the rising point nearest the north, the December day the
+  // farthest from it.
+  Sonnenrechner s(EchteReihen().reihen);
+  const auto azimut = [&](double breite, double jd) {
+    return AufUnterRechnen(s, {breite, -10, kHoeheNormal, false, false}, jd).AzimutAufgang;
+  };
+  const double juni0 = JulianischerTag(2014, 6, 15), dezember0 = JulianischerTag(2014, 12, 15);
+  for (std::size_t k = 0; k < suchen.size(); ++k) {
+    SCOPED_TRACE(k);
+    const double breite = suchen[k].nord ? 53.5 : -53.5;
+    EXPECT_EQ(suchen[k].azimut, azimut(breite, dezember0 + 10));
+    const double juni = std::abs(azimut(breite, suchen[k].sommerwende));
+    const double dezember = std::abs(azimut(breite, suchen[k].winterwende));
+    for (int i = 1; i <= 10; ++i) {
+      const double j = std::abs(azimut(breite, juni0 + i));
+      const double d = std::abs(azimut(breite, dezember0 + i));
+      if (suchen[k].nord) {
+        EXPECT_GE(juni, j) << i;
+        EXPECT_LE(dezember, d) << i;
+      } else {
+        EXPECT_LE(juni, j) << i;
+        EXPECT_GE(dezember, d) << i;
+      }
+    }
+  }
+}
+
+// Where the slider is the latitude, a move during the run takes effect in
+// the same pass and is written back into the latitude edit.
+TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
+  struct Fall {
+    const char* name;
+    Modus modus;
+    int radio;
+    int aufruf;  // message processing at which the slider moves
+    int position;
+    const char* edit;
+    int suchen;  // solstice searches after an equator crossing
+  };
+  const Fall faelle[] = {
+      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, 3, 100, "10", 0},
+      {"Horizontkreis, breitenabhängig", &Kern::Horizontkreis1Click, 1, 5, 30, "-60", 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    (kern.*f.modus)();
+    kern.RadioIndexSetzen(f.radio);
+    szene.n.clear();
+    double bewegt = 0;
+    port.BeiAufruf(port.aufrufe + f.aufruf, [&] {
+      kern.ReglerPositionSetzen(f.position);
+      bewegt = port.uhr;
+    });
+    port.BeiAufruf(port.aufrufe + f.aufruf + 1, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_EQ(z.GeoBreite, f.position - 90);
+    EXPECT_EQ(kern.Feld().EditBreite, f.edit);
+    EXPECT_FALSE(z.BreiteVomRegler);  // cleared by writing the edit
+    EXPECT_EQ(z.Datenfenster.LabelDatum, std::string(f.edit) + ",00");
+    EXPECT_EQ(z.LetzteAktivitaet, bewegt);
+    EXPECT_EQ(szene.n["JKWerte"], f.suchen);
+  }
+}
+
+// --- Input ----------------------------------------------------------------------------------
+
+TEST_F(LaufTest, EingabepruefungMeldetDenErstenFehler) {
+  struct Fall {
+    const char *jahr, *monat, *tag, *laenge, *breite;
+    const char* meldung;
+  };
+  const char* jahr = "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   ";
+  const char* monat = "Bitte geben Sie einen Monat von 1 bis 12 ein   ";
+  const char* tag = "Bitte geben Sie einen Tag von 1 bis 31 ein    ";
+  const char* laenge = "Die geographische Länge muß zwischen -180 und +180 liegen   ";
+  const char* breite = "Die geographische Breite muß zwischen -90 und +90 liegen   ";
+  const Fall faelle[] = {
+      {"-1000", "3", "21", "-10", "53,5", jahr},
+      {"5000", "3", "21", "-10", "53,5", jahr},
+      {"2147483647", "3", "21", "-10", "53,5", jahr},
+      {"2014", "0", "21", "-10", "53,5", monat},
+      {"2014", "13", "21", "-10", "53,5", monat},
+      {"2014", "3", "0", "-10", "53,5", tag},
+      {"2014", "3", "32", "-10", "53,5", tag},
+      {"2014", "3", "21", "-180,01", "53,5", laenge},
+      {"2014", "3", "21", "181", "53,5", laenge},
+      {"2014", "3", "21", "-10", "90,01", breite},
+      {"2014", "3", "21", "-10", "-95", breite},
+      {"5000", "13", "32", "200", "95", jahr},
+      {"2014", "3", "21", "200", "95", laenge},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.jahr) + " " + f.monat + " " + f.tag + " " + f.laenge + " " +
+                 f.breite);
+    StartdatumSetzen(f.jahr, f.monat, f.tag);
+    kern.EditSetzen(3, f.laenge);
+    kern.EditSetzen(4, f.breite);
+    port.meldungen.clear();
+    port.memoGesetzt = 0;
+    szene.n.clear();
+    const int gezeigt = port.Gezeigt();
+    Start();
+    ASSERT_EQ(port.meldungen.size(), 1u);
+    EXPECT_EQ(port.meldungen[0].text, f.meldung);
+    EXPECT_EQ(port.meldungen[0].titel, "Eingabefehler");
+    // The header is written before the check; no step follows.
+    EXPECT_EQ(port.memoGesetzt, 1);
+    EXPECT_EQ(port.kopf.at(0), "Datenausgabe");
+    EXPECT_TRUE(port.zeilen.empty());
+    EXPECT_EQ(port.Gezeigt(), gezeigt);
+    EXPECT_EQ(szene.n["Kreisbild"], 0);
+    // The controls stay disabled until "Stop".
+    EXPECT_FALSE(z.AufUnter2.Enabled);
+    EXPECT_FALSE(kern.Feld().RadioEnabled);
+    kern.ButtonEndeClick();
+    EXPECT_TRUE(z.AufUnter2.Enabled);
+    EXPECT_TRUE(kern.Feld().RadioEnabled);
+  }
+}
+
+TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
+  struct Fall {
+    int feld;
+    const char* text;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {0, "20x4", "Bitte geben Sie für das Jahr eine ganze Zahl ein   "},
+      {0, "2014,0", "Bitte geben Sie für das Jahr eine ganze Zahl ein   "},
+      {1, "", "Bitte geben Sie für den Monat eine ganze Zahl ein   "},
+      {2, "2,5", "Bitte geben Sie für den Tag eine ganze Zahl ein   "},
+      {3, "zehn", "Bitte geben Sie für die geographische Länge eine Zahl ein   "},
+      {3, "inf", "Bitte geben Sie für die geographische Länge eine Zahl ein   "},
+      {4, "nan", "Bitte geben Sie für die geographische Breite eine Zahl ein   "},
+      {4, "-Inf", "Bitte geben Sie für die geographische Breite eine Zahl ein   "},
+      {4, "1e999", "Bitte geben Sie für die geographische Breite eine Zahl ein   "},
+      {4, "53,5,1", "Bitte geben Sie für die geographische Breite eine Zahl ein   "},
+  };
+  const std::string standard[] = {"2014", "3", "21", "-10", "53,5"};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.feld) + " '" + f.text + "'");
+    for (int i = 0; i < 5; ++i) kern.EditSetzen(i, i == f.feld ? f.text : standard[i]);
+    port.meldungen.clear();
+    szene.n.clear();
+    Start();
+    ASSERT_EQ(port.meldungen.size(), 1u);
+    EXPECT_EQ(port.meldungen[0].text, f.meldung);
+    EXPECT_EQ(port.meldungen[0].titel, "Eingabefehler");
+    // Ends before the prelude; the set-up's disabling stays.
+    EXPECT_EQ(szene.n["LaufBeginn"], 0);
+    EXPECT_EQ(port.memoGesetzt, 0);
+    EXPECT_EQ(port.Gezeigt(), 0);
+    EXPECT_FALSE(z.AufUnter1.Enabled);
+    kern.ButtonEndeClick();
+  }
+
+  // The first field that is not a number is named.
+  kern.EditSetzen(0, "x");
+  kern.EditSetzen(4, "y");
+  port.meldungen.clear();
+  Start();
+  ASSERT_EQ(port.meldungen.size(), 1u);
+  EXPECT_EQ(port.meldungen[0].text, "Bitte geben Sie für das Jahr eine ganze Zahl ein   ");
+}
+
+TEST_F(LaufTest, KommaUndPunktAlsDezimaltrenner) {
+  kern.Tagesbogen1Click();
+  for (const char* breite : {"48,25", "48.25", " 48.25 "}) {
+    SCOPED_TRACE(breite);
+    kern.EditSetzen(3, "-9.5");
+    kern.EditSetzen(4, breite);
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_TRUE(port.meldungen.empty());
+    EXPECT_EQ(z.GeoBreite, 48.25);
+    EXPECT_EQ(z.GeoLaenge, -9.5);
+    EXPECT_EQ(port.zeilen.size(), 1u);
+  }
+}
+
+// A latitude far outside the range moves the slider to its end, never
+// beyond, and is then refused.
+TEST_F(LaufTest, RiesigeBreiteErreichtDenReglerNurBegrenzt) {
+  for (const auto& [text, position] : {std::pair{"1e300", 180}, std::pair{"-1e300", 0}}) {
+    SCOPED_TRACE(text);
+    kern.Horizontbogen1Click();
+    kern.EditSetzen(4, text);
+    port.meldungen.clear();
+    Start();
+    EXPECT_EQ(kern.Feld().Position, position);
+    ASSERT_EQ(port.meldungen.size(), 1u);
+    EXPECT_EQ(port.meldungen[0].text,
+              "Die geographische Breite muß zwischen -90 und +90 liegen   ");
+
+    // The refused latitude stays the run's; the handlers that place the
+    // slider from it clamp as well.
+    kern.Horizontkreis1Click();
+    kern.Horizontbogen1Click();
+    EXPECT_EQ(kern.Feld().Position, position);
+    kern.Horizontkreis1Click();
+    kern.RadioIndexSetzen(1);
+    EXPECT_EQ(kern.Feld().Position, position);
+    kern.RadioIndexSetzen(0);
+  }
+}
+
+TEST_F(LaufTest, FebruarMit31TagenGehtDurch) {
+  StartdatumSetzen("2014", "2", "31");
+  port.BeiAufruf(2, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_TRUE(port.meldungen.empty());
+  ASSERT_EQ(port.zeilen.size(), 1u);
+  EXPECT_EQ(Datum(port.zeilen[0]), "2014 - 3 - 3");
+}
+
+TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
+  kern.Tagesbogen1Click();
+  kern.RadioIndexSetzen(1);
+  for (const auto& [jahr, schritte] : {std::pair{"2014", 1090656}, std::pair{"-999", 2191173}}) {
+    SCOPED_TRACE(jahr);
+    kern.EditSetzen(0, jahr);
+    port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
+    Start();
+    EXPECT_EQ(z.Schrittzahl, schritte);
+  }
+  // From 4999 the run ends by itself after 366 days.
+  kern.EditSetzen(0, "4999");
+  szene.n.clear();
+  Start();
+  EXPECT_EQ(z.Schrittzahl, 366);
+  EXPECT_EQ(szene.n["Tagesbogen"], 366);
+  EXPECT_FALSE(z.StopAngefordert);
+}
+
+// --- "&Start" during a run ---------------------------------------------------------------
+
+TEST_F(LaufTest, StartWaehrendEinesLaufsBeendetIhnZuerst) {
+  port.BeiDurchgang(5, Punkt::Mitte, [this] {
+    for (int i = 0; i < 3; ++i) kern.ButtonBerechnenClick();
+  });
+  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.ButtonBerechnenClick(); });
+  Start();
+  EXPECT_EQ(port.groessteTiefe, 1);
+  EXPECT_EQ(szene.n["LaufBeginn"], 2);
+  EXPECT_EQ(port.memoGesetzt, 2);
+  // The first run ends without drawing its fifth pass; the second runs
+  // its whole year.
+  EXPECT_EQ(szene.n["Kreisbild"], 4 + 365);
+  EXPECT_EQ(port.zeilen.size(), 365u);
+  EXPECT_FALSE(z.StopAngefordert);
+}
+
+TEST_F(LaufTest, StopNachStartBeendetAuchDenNeuenLauf) {
+  port.BeiDurchgang(5, Punkt::Mitte, [this] {
+    kern.ButtonBerechnenClick();
+    kern.ButtonEndeClick();
+  });
+  Start();
+  EXPECT_EQ(szene.n["LaufBeginn"], 1);
+  EXPECT_EQ(port.zeilen.size(), 4u);
+  EXPECT_TRUE(z.StopAngefordert);
+}
+
+// --- Start screen ----------------------------------------------------------------------------
+
+TEST_F(LaufTest, StartbildBisWeiter) {
+  z.StartbildAktiv = true;
+  Start();
+  Start();  // every paint draws it again
+  EXPECT_EQ(szene.n["Startbild"], 2);
+  EXPECT_EQ(szene.n["LaufBeginn"], 0);
+  EXPECT_EQ(port.memoGesetzt, 0);
+  EXPECT_EQ(port.datenfensterGezeigt, 0);
+  EXPECT_TRUE(port.weiterSichtbar);
+  EXPECT_FALSE(z.AufUnter1.Enabled);
+  EXPECT_FALSE(kern.Feld().RadioEnabled);
+
+  kern.ButtonWeiterClick();
+  EXPECT_FALSE(port.weiterSichtbar);
+  EXPECT_TRUE(port.bedienfeldSichtbar);
+  EXPECT_EQ(szene.n["StartbildFreigeben"], 1);
+  EXPECT_TRUE(z.AufUnter1.Enabled);
+  EXPECT_TRUE(kern.Feld().RadioEnabled);
+
+  port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(szene.n["Startbild"], 2);
+  EXPECT_EQ(szene.n["LaufBeginn"], 1);
+  EXPECT_EQ(port.datenfensterGezeigt, 1);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -12,71 +12,65 @@ namespace {
 
 constexpr double kErsatzbreite = 53.5;
 
+// One season's window: its days, the best value so far and the test that
+// a day's value beats it.
+struct Fenster {
+  double jd0;
+  double bester;
+  bool (*besser)(double wert, double bester);
+  double* wendeJD;
+  double* letzterWert;  // the value of the last day examined
+};
+
+bool Groesser(double a, double b) { return std::abs(a) > std::abs(b); }
+bool Kleiner(double a, double b) { return std::abs(a) < std::abs(b); }
+bool NichtKleiner(double a, double b) { return std::abs(a) >= std::abs(b); }
+
+// Examines day jd0 + i of both windows for i = 1 .. tage, June before
+// December. Returns whether any day had no rise and set.
+bool Durchsuchen(Laufzustand& z, Sonnenrechner& sonne, int tage, Fenster juni, Fenster dezember,
+                 double Laufzustand::*wert) {
+  bool polar = false;
+  for (int i = 1; i <= tage; ++i) {
+    for (Fenster* f : {&juni, &dezember}) {
+      AufUnterBerechnung(z, sonne, f->jd0 + i);
+      polar |= z.AufUnterStatus == 0;
+      const double w = z.*wert;
+      *f->letzterWert = w;
+      if (f->besser(w, f->bester)) {
+        f->bester = w;
+        *f->wendeJD = f->jd0 + i;
+      }
+    }
+  }
+  return polar;
+}
+
 // Scans the June and December windows at the state's current latitude.
 // Returns whether any examined day had no rise and set.
 bool FensterDurchsuchen(Laufzustand& z, Sonnenrechner& sonne) {
-  const double phi = z.GeoBreite;
-  bool polartag = false;
-
+  const bool nord = z.GeoBreite >= 0;
+  bool polar = false;
   if (z.Horizontkreis1.Checked || z.Horizontbogen1.Checked) {
     // June: the rising point farthest from the equator side of the horizon
     // (north) or nearest to it (south); December the reverse.
-    double besterJuni = phi >= 0 ? 0 : 1000;
-    double besterDezember = phi >= 0 ? 1000 : 0;
-    const double juni0 = JulianischerTag(z.Bezugsjahr, 6, 15);
-    const double dezember0 = JulianischerTag(z.StartJahr, 12, 15);
-    for (int i = 1; i <= 10; ++i) {
-      AufUnterBerechnung(z, sonne, juni0 + i);
-      polartag |= z.AufUnterStatus == 0;
-      const double a = z.AzimutAufgang;
-      z.JuniAufgang = a;
-      if ((phi >= 0 && std::abs(a) > std::abs(besterJuni)) ||
-          (phi < 0 && std::abs(a) < std::abs(besterJuni))) {
-        besterJuni = a;
-        z.SommerwendeJD = juni0 + i;
-      }
-      AufUnterBerechnung(z, sonne, dezember0 + i);
-      polartag |= z.AufUnterStatus == 0;
-      const double d = z.AzimutAufgang;
-      z.DezemberAufgang = d;
-      if ((phi >= 0 && std::abs(d) < std::abs(besterDezember)) ||
-          (phi < 0 && std::abs(d) > std::abs(besterDezember))) {
-        besterDezember = d;
-        z.WinterwendeJD = dezember0 + i;
-      }
-    }
+    const Fenster juni{JulianischerTag(z.Bezugsjahr, 6, 15), nord ? 0.0 : 1000.0,
+                       nord ? Groesser : Kleiner, &z.SommerwendeJD, &z.JuniAufgang};
+    const Fenster dezember{JulianischerTag(z.StartJahr, 12, 15), nord ? 1000.0 : 0.0,
+                           nord ? Kleiner : Groesser, &z.WinterwendeJD, &z.DezemberAufgang};
+    polar |= Durchsuchen(z, sonne, 10, juni, dezember, &Laufzustand::AzimutAufgang);
   }
-
   if (z.Zeitkreis1.Checked) {
     // North: earliest sunrise in June, latest in December; south the
-    // reverse. At the equator the December value starts where the
-    // northern test can beat it.
-    double besterJuni = phi >= 0 ? 1000 : 0;
-    double besterDezember = phi >= 0 ? 0 : 1000;
-    const double juni0 = JulianischerTag(z.Bezugsjahr, 6, 9);
-    const double dezember0 = JulianischerTag(z.StartJahr, 12, 9);
-    for (int i = 1; i <= 22; ++i) {
-      AufUnterBerechnung(z, sonne, juni0 + i);
-      polartag |= z.AufUnterStatus == 0;
-      const double t = z.ZeitAufgang;
-      z.JuniAufgang = t;
-      if ((phi >= 0 && std::abs(t) < std::abs(besterJuni)) ||
-          (phi < 0 && std::abs(t) >= std::abs(besterJuni))) {
-        besterJuni = t;
-        z.SommerwendeJD = juni0 + i;
-      }
-      AufUnterBerechnung(z, sonne, dezember0 + i);
-      polartag |= z.AufUnterStatus == 0;
-      const double d = z.ZeitAufgang;
-      z.DezemberAufgang = d;
-      if ((phi >= 0 && std::abs(d) > std::abs(besterDezember)) ||
-          (phi < 0 && std::abs(d) < std::abs(besterDezember))) {
-        besterDezember = d;
-        z.WinterwendeJD = dezember0 + i;
-      }
-    }
+    // reverse, a tie in June going to the later day. At the equator the
+    // December value starts where the northern test can beat it.
+    const Fenster juni{JulianischerTag(z.Bezugsjahr, 6, 9), nord ? 1000.0 : 0.0,
+                       nord ? Kleiner : NichtKleiner, &z.SommerwendeJD, &z.JuniAufgang};
+    const Fenster dezember{JulianischerTag(z.StartJahr, 12, 9), nord ? 0.0 : 1000.0,
+                           nord ? Groesser : Kleiner, &z.WinterwendeJD, &z.DezemberAufgang};
+    polar |= Durchsuchen(z, sonne, 22, juni, dezember, &Laufzustand::ZeitAufgang);
   }
-  return polartag;
+  return polar;
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "scene/geometrie.h"
+
+#include "astro/kalender.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velmora {
+
+std::optional<int32_t> Pixel(double x) {
+  const double r = RundeGerade(x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+  return static_cast<int32_t>(r);
+}
+
+namespace {
+int32_t Runde(double x) { return Pixel(x).value_or(0); }
+
+// Pictures convert degrees with pi / 180.
+constexpr double kBogen = std::numbers::pi / 180.0;
+
+// A metric plus a rounded offset, as a pixel when the sum fits.
+std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
+  const auto x = Pixel(x0 + RundeGerade(dx));
+  const auto y = Pixel(y0 + RundeGerade(dy));
+  if (!x || !y) return std::nullopt;
+  return Punkt{*x, *y};
+}
+}  // namespace
+
+void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
+  z.Bildbreite = breite;
+  z.Bildhoehe = hoehe;
+  z.Massstab = hoehe / 1024.0;
+  z.MassstabBreite = breite / 1280.0;
+  z.BogenRadius = Runde(breite / 5.0);
+  z.HorizontY = hoehe / 2 + Runde(z.Massstab * (z.Horizontbogen1.Checked ? 50 : 100));
+  z.MitteX = breite / 2;
+}
+
+int32_t TagesbogenBreite(const Laufzustand& z) { return Runde(z.Bildbreite * 0.844); }
+
+std::optional<Punkt> TagesbogenPunkt(const Laufzustand& z, int32_t u, double azimut, double hoehe) {
+  return Verschoben(z.MitteX, u / 2.0 * azimut / 180.0, z.HorizontY, u / 4.0 * -hoehe / 90.0);
+}
+
+std::optional<Punkt> HorizontbogenPunkt(const Laufzustand& z, double azimut) {
+  const double w = (-azimut - 90.0) * kBogen;
+  return Verschoben(z.MitteX, std::cos(w) * z.BogenRadius, z.HorizontY,
+                    -RundeGerade(std::sin(w) * z.BogenRadius));
+}
+
+std::optional<Punkt> KreisPunkt(const Laufzustand& z, double winkel) {
+  const double w = (90.0 - winkel) * kBogen;
+  return Verschoben(z.MitteX, -RundeGerade(std::cos(w) * z.KreisRadius), z.HorizontY,
+                    std::sin(w) * z.KreisRadius);
+}
+
+void ZentrumMarkieren(Leinwand& l, int32_t x, int32_t y) {
+  l.StiftFarbe(clWhite);
+  l.StiftBreite(1);
+  l.MoveTo(x - 7, y);
+  l.LineTo(x + 7, y);
+  l.MoveTo(x, y + 7);
+  l.LineTo(x, y - 7);
+}
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#include "scene/globus.h"
+
+namespace velmora {
+
+void GlobusZeichnen(Bildkontext&) {}
+void HimmelsscheibeZeichnen(Bildkontext&) {}
+
+}  // namespace velmora

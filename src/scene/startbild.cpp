@@ -1,0 +1,7 @@
+#include "scene/startbild.h"
+
+namespace velmora {
+
+void StartbildZeichnen(Bildkontext&) {}
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#include "scene/tagesbogen.h"
+
+namespace velmora {
+
+void TagesbogenZeichnen(Bildkontext&) {}
+void HorizontbogenZeichnen(Bildkontext&) {}
+
+}  // namespace velmora

@@ -1,0 +1,2 @@
+// Tests of the geometrie picture code on the recording canvas.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Tests of the globus picture code on the recording canvas.
+#include <gtest/gtest.h>

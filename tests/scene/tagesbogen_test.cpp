@@ -1,0 +1,2 @@
+// Tests of the tagesbogen picture code on the recording canvas.
+#include <gtest/gtest.h>

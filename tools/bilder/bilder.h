@@ -1,0 +1,17 @@
+// One function per picture; each returns the finished image.
+#pragma once
+
+#include "landflaechen.h"
+
+#include <QImage>
+
+namespace bilder {
+
+QImage himmelsscheibe();                      // 551 x 549, RGB
+QImage erdkugel(const Umrisse& land);         // 233 x 233, RGB
+QImage sternfeld();                           // 326 x 271, 8-bit palette
+QImage logo();                                // 350 x 215, RGB
+QImage ringschema();                          // 282 x 274, RGB
+QImage park();                                // 874 x 422, RGB
+
+}  // namespace bilder

@@ -8,6 +8,7 @@
 namespace velmora {
 
 std::optional<int32_t> Pixel(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
   const double r = RundeGerade(x);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
   return static_cast<int32_t>(r);

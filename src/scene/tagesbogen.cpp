@@ -1,8 +1,260 @@
 #include "scene/tagesbogen.h"
 
-namespace velmora {
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
-void TagesbogenZeichnen(Bildkontext&) {}
-void HorizontbogenZeichnen(Bildkontext&) {}
+#include "scene/geometrie.h"
+
+namespace velmora {
+namespace {
+
+// Stands for a circle too large to draw: its radius when the Sun does not
+// rise or set, its doubled centre height when the noon point lies on the
+// horizon line.
+constexpr double kRiesig = 7e14;
+
+constexpr int kSonnenRadius = 5;       // rise, noon and set dots
+constexpr int kBuchstabenVersatz = 5;  // compass letters start this far left
+constexpr int kSchriftGroesse = 10;    // compass letters and altitude marks
+
+// A coordinate worked out in 64 bits, when it fits the canvas's 32.
+std::optional<int32_t> Koordinate(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+// Rounded to a pixel; nothing for a value that is not finite or too large,
+// which is never handed to the rounding.
+std::optional<int32_t> Gerundet(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  return Pixel(x);
+}
+
+// A rounded scale length; the lengths derive from the window width and
+// always fit.
+int64_t Laenge(double x) {
+  return Gerundet(x).value_or(0);
+}
+
+// The drawing calls below leave out an element whose coordinates do not
+// fit, and draw the rest of the picture.
+void Linie(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
+  if (!a || !b || !c || !d) return;
+  l.MoveTo(*a, *b);
+  l.LineTo(*c, *d);
+}
+
+void Ellipse(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
+  if (!a || !b || !c || !d) return;
+  l.Ellipse(*a, *b, *c, *d);
+}
+
+void Sonnenpunkt(Leinwand& l, int64_t x, int64_t y) {
+  Ellipse(l, x - kSonnenRadius, y - kSonnenRadius, x + kSonnenRadius, y + kSonnenRadius);
+}
+
+void Text(Leinwand& l, int64_t x, int64_t y, const char* text) {
+  const auto a = Koordinate(x), b = Koordinate(y);
+  if (a && b) l.TextOut(*a, *b, text);
+}
+
+// Arc of the ellipse in the rectangle, counter-clockwise from the
+// direction of `von` to that of `bis`.
+void Ellipsenbogen(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2, Punkt von,
+                   Punkt bis) {
+  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
+  if (!a || !b || !c || !d) return;
+  l.Arc(*a, *b, *c, *d, von.x, von.y, bis.x, bis.y);
+}
+
+// The same on the circle of radius r about (cx, cy); left out when an end
+// is missing.
+void Kreisbogen(Leinwand& l, int64_t cx, int64_t cy, int64_t r, std::optional<Punkt> von,
+                std::optional<Punkt> bis) {
+  if (von && bis) Ellipsenbogen(l, cx - r, cy - r, cx + r, cy + r, *von, *bis);
+}
+
+void Strahl(Leinwand& l, int64_t cx, int64_t cy, std::optional<Punkt> p) {
+  if (p) Linie(l, cx, cy, p->x, p->y);
+}
+
+std::optional<Punkt> BogenPunkt(const Laufzustand& z, double azimut) {
+  if (!std::isfinite(azimut)) return std::nullopt;
+  return HorizontbogenPunkt(z, azimut);
+}
+
+// The day's arc: the circle with its centre on the vertical through cx
+// that passes through the rise point R and the noon point N; the set point
+// only gives the arc's other end. Left out when the circle is too large
+// for the canvas, as when noon lies on the horizon line.
+void Tagesbahn(Leinwand& l, int64_t cx, int64_t cy, Punkt R, Punkt N, Punkt S) {
+  const double x0 = static_cast<double>(cx), y0 = static_cast<double>(cy);
+  const double rx = R.x, ny = N.y;
+  // Doubled height of the centre. Worked out in floating point: the
+  // squares of 32-bit coordinates overflow 32-bit integers in a wide enough
+  // window, and below 2^24 pixels every term is exact.
+  const double zweiB =
+      N.y == cy ? kRiesig
+                : (2 * x0 * (rx - x0) + (x0 * x0 + ny * ny - rx * rx - y0 * y0)) / (ny - y0);
+  const double b = zweiB / 2;
+  const double r = std::sqrt(b * b + x0 * x0 - (zweiB * y0 - rx * rx - y0 * y0 + 2 * x0 * rx));
+  const auto gerundet = Gerundet(r);
+  if (!gerundet) return;
+  const int64_t rr = *gerundet;
+  if (N.y <= cy) {
+    // Noon above the line: N is the circle's top; the arc runs from the set
+    // direction counter-clockwise over the top to the rise direction.
+    Ellipsenbogen(l, cx - rr, N.y, cx + rr, N.y + 2 * rr, S, R);
+  } else {
+    // The Sun rises although its centre stays below the line at noon (the
+    // standard altitude lies below zero): the centre lies above N, which is
+    // the circle's lowest point, and the arc runs from the rise direction
+    // counter-clockwise under the bottom to the set direction.
+    Ellipsenbogen(l, cx - rr, N.y - 2 * rr, cx + rr, N.y, R, S);
+  }
+}
+
+}  // namespace
+
+void TagesbogenZeichnen(Bildkontext& k) {
+  const Laufzustand& z = k.z;
+  Leinwand& l = k.l;
+  const int64_t cx = z.MitteX;
+  const int64_t cy = z.HorizontY;
+  const int32_t u = TagesbogenBreite(z);
+
+  const int64_t a2 = Laenge(u / 2.0);
+  const int64_t a38 = Laenge(u / 8.0 * 3);
+  const int64_t a4 = Laenge(u / 4.0);
+  const int64_t a8 = Laenge(u / 8.0);
+  const int64_t a16 = Laenge(u / 16.0);
+
+  // Rise, noon and set on the azimuth-altitude plane. An azimuth of exactly
+  // 0 means that the Sun neither rises nor sets that day.
+  const auto punkt = [&](double azimut, double hoehe) -> std::optional<Punkt> {
+    if (!std::isfinite(azimut) || !std::isfinite(hoehe)) return std::nullopt;
+    return TagesbogenPunkt(z, u, azimut, hoehe);
+  };
+  const auto R = punkt(z.AzimutAufgang, 0);
+  const auto N = punkt(0, z.Mittagshoehe);
+  const auto S = punkt(z.AzimutUntergang, 0);
+  const bool aufUnter = z.AzimutAufgang != 0 && z.AzimutUntergang != 0;
+
+  // Outlines only, with the white 1-pixel pen of the run. Colours are set
+  // again here so that a canvas renewed during a run (default black pen and
+  // font) does not leave the picture black on black.
+  l.PinselFarbe(clBtnFace);
+  l.StiftBreite(1);
+  l.StiftArt(Stiftart::Solid);
+  l.StiftFarbe(clWhite);
+
+  // Without rise or set the day's circle counts as infinitely large: no arc.
+  if (aufUnter && R && N && S) Tagesbahn(l, cx, cy, *R, *N, *S);
+
+  const int64_t rand = Laenge(z.Bildbreite * 0.078);
+  Linie(l, rand, cy, z.Bildbreite - rand, cy);
+
+  l.PinselFarbe(clRed);
+  if (aufUnter && R) Sonnenpunkt(l, R->x, cy);
+  l.PinselFarbe(clYellow);
+  if (N) Sonnenpunkt(l, cx, N->y);
+  l.PinselFarbe(clMaroon);
+  if (aufUnter && S) Sonnenpunkt(l, S->x, cy);
+
+  // Labels on a black background.
+  l.PinselFarbe(clBlack);
+  l.SchriftGroesse(kSchriftGroesse);
+  l.SchriftFarbe(clWhite);
+
+  // Compass: the equator-side point in the middle, the poleward point at
+  // both ends.
+  const bool nord = z.GeoBreite >= 0;
+  const struct {
+    int64_t x;
+    const char* buchstabe;
+  } kompass[] = {
+      {cx, nord ? "S" : "N"},      {cx - a4, "O"}, {cx + a4, "W"}, {cx - a2, nord ? "N" : "S"},
+      {cx + a2, nord ? "N" : "S"},
+  };
+  for (const auto& marke : kompass) {
+    Linie(l, marke.x, cy - 5, marke.x, cy + 5);
+    Text(l, marke.x - kBuchstabenVersatz, cy + 10, marke.buchstabe);
+  }
+
+  if (z.Teilstriche1.Checked) {
+    for (const int64_t x : {cx - a8, cx - a38, cx + a38, cx + a8}) Linie(l, x, cy - 4, x, cy + 4);
+    for (int64_t i = 1; i <= 4; ++i) {
+      Linie(l, cx - a16 + i * a8, cy - 3, cx - a16 + i * a8, cy + 3);
+      Linie(l, cx + a16 - i * a8, cy - 3, cx + a16 - i * a8, cy + 3);
+    }
+  }
+
+  if (z.Hoehenanzeige1.Checked) {
+    Linie(l, cx, cy - a4, cx, cy);
+    Linie(l, cx - 5, cy - a8, cx + 5, cy - a8);
+    Text(l, cx + 10, cy - a8 - 8, "45°");
+    Linie(l, cx - 5, cy - a4, cx + 5, cy - a4);
+    Text(l, cx + 10, cy - a4 - 8, "90°");
+    if (z.Teilstriche1.Checked) {
+      for (const int64_t y : {cy - a16, cy - 3 * a16}) Linie(l, cx - 4, y, cx + 4, y);
+    }
+  }
+}
+
+void HorizontbogenZeichnen(Bildkontext& k) {
+  const Laufzustand& z = k.z;
+  Leinwand& l = k.l;
+  const int64_t cx = z.MitteX;
+  const int64_t cy = z.HorizontY;
+  const int64_t rb = z.BogenRadius;
+  const bool nord = z.GeoBreite >= 0;
+
+  // Rise directions at the two solstices; a solstice without sunrise comes
+  // as 180 (top) or 0 (bottom) from the run.
+  const auto WR = BogenPunkt(z, z.DezemberAufgang);
+  const auto SR = BogenPunkt(z, z.JuniAufgang);
+
+  l.PinselFarbe(clNone);
+  l.PinselArt(Pinselart::Klar);
+  l.StiftArt(Stiftart::Solid);
+
+  // Without the sky disk a ring stands around the arc, drawn with the pen
+  // the centre mark left (white, 1 pixel).
+  if (!z.Himmelsscheibe1.Checked) Ellipse(l, cx - rb - 8, cy - rb - 8, cx + rb + 8, cy + rb + 8);
+
+  // Counter-clockwise from winter to summer in the north and the other way
+  // round in the south: always over the eastern side.
+  l.StiftFarbe(clYellow);
+  l.StiftBreite(16);
+  Kreisbogen(l, cx, cy, rb, nord ? WR : SR, nord ? SR : WR);
+
+  if (z.LinienHoBo.Checked) {
+    l.StiftArt(Stiftart::Punkt);
+    l.StiftBreite(1);
+    l.StiftFarbe(clWhite);
+    Strahl(l, cx, cy, WR);
+    Strahl(l, cx, cy, SR);
+  }
+
+  if (z.HoBoUntergang.Checked) {
+    const auto WS = BogenPunkt(z, z.DezemberUntergang);
+    const auto SS = BogenPunkt(z, z.JuniUntergang);
+    l.StiftBreite(16);
+    l.StiftFarbe(clYellow);
+    l.StiftArt(Stiftart::Solid);
+    Kreisbogen(l, cx, cy, rb, nord ? SS : WS, nord ? WS : SS);
+    if (z.LinienHoBo.Checked) {
+      l.StiftArt(Stiftart::Punkt);
+      l.StiftBreite(1);
+      l.StiftFarbe(clWhite);
+      Strahl(l, cx, cy, WS);
+      Strahl(l, cx, cy, SS);
+    }
+    l.StiftFarbe(clWhite);
+  }
+}
 
 }  // namespace velmora

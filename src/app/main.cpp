@@ -2,6 +2,7 @@
 // command-line tool that needs no display.
 #include "app/programmpfad.h"
 #include "astro/erdreihen.h"
+#include "cli/render.h"
 #include "cli/stapel.h"
 
 #include <clocale>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr const char* kHilfe =
-    "Aufruf: velmora [--listing [Optionen]] | --help | --version\n"
+    "Aufruf: velmora [--listing [Optionen]] | --render DATEI.png [Optionen] | --help | --version\n"
     "\n"
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
@@ -26,6 +27,11 @@ constexpr const char* kHilfe =
     "  --time ut|cet|lmt                     Zeitangabe (ut)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
     "  --csv                                 die Zeilen als CSV\n"
+    "--render DATEI.png  zeichnet einen Lauf ohne Fenster und speichert ein Bild als PNG;\n"
+    "  die Optionen von --listing außer --csv, dazu:\n"
+    "  --size BxH                            Bildgröße, je 1 bis 32767 Pixel (1280x1024)\n"
+    "  --step N                              das Bild nach Schritt N, höchstens das letzte (1)\n"
+    "  --start-screen                        der Startbildschirm statt eines Laufs\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -47,7 +53,9 @@ int main(int argc, char** argv) {
   using namespace velmora;
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   bool stapel = false;
+  bool render = false;
   StapelOptionen opt;
+  RenderOptionen renderOpt;
   if (!argumente.empty()) {
     const std::string& erstes = argumente[0];
     if (erstes == "--help" || erstes == "-h") {
@@ -58,13 +66,15 @@ int main(int argc, char** argv) {
       std::cout << "velmora " << VELMORA_VERSION << "\n";
       return 0;
     }
-    if (erstes != "--listing") {
+    if (erstes != "--listing" && erstes != "--render") {
       std::cerr << "velmora: unbekannte Option '" << erstes << "'\n\n" << kHilfe;
       return 2;
     }
-    stapel = true;
+    stapel = erstes == "--listing";
+    render = !stapel;
+    const std::vector<std::string> rest(argumente.begin() + 1, argumente.end());
     const std::string fehler =
-        StapelOptionenLesen({argumente.begin() + 1, argumente.end()}, opt);
+        stapel ? StapelOptionenLesen(rest, opt) : RenderOptionenLesen(rest, renderOpt);
     if (!fehler.empty()) {
       std::cerr << "velmora: " << fehler << "\n\n" << kHilfe;
       return 2;
@@ -82,6 +92,10 @@ int main(int argc, char** argv) {
   if (stapel) {
     opt.dezimaltrenner = Dezimaltrenner();
     return StapelLauf(reihen.reihen, opt, std::cout, std::cerr);
+  }
+  if (render) {
+    renderOpt.lauf.dezimaltrenner = Dezimaltrenner();
+    return RenderLauf(reihen.reihen, renderOpt, std::cerr);
   }
   std::cout << "Die Fenster des Programms folgen noch; bis dahin: velmora --listing\n";
   return 0;

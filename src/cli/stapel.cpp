@@ -140,20 +140,8 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
   return "";
 }
 
-int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,
-               std::ostream& fehler) {
-  Laufzustand z;
-  z.Dezimaltrenner = opt.csv ? '.' : opt.dezimaltrenner;
-  z.Bildbreite = z.BildschirmBreiteStart = 1280;
-  z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-  z.MassstabBreite = 1.0;
-  z.StartbildAktiv = false;
-  Sonnenrechner sonne(reihen);
-  StapelOberflaeche ob;
-  Szene szene;
-  Kern kern(z, sonne, ob, szene);
-  ob.kern = &kern;
-
+void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
+  Laufzustand& z = kern.Zustand();
   if (opt.modus == "day-arc") kern.Tagesbogen1Click();
   if (opt.modus == "horizon-arc") kern.Horizontbogen1Click();
   if (opt.modus == "horizon-circle") kern.Horizontkreis1Click();
@@ -170,7 +158,23 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
   kern.EditSetzen(2, opt.tag);
   kern.EditSetzen(3, opt.laenge);
   kern.EditSetzen(4, opt.breite);
+}
 
+int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,
+               std::ostream& fehler) {
+  Laufzustand z;
+  z.Dezimaltrenner = opt.csv ? '.' : opt.dezimaltrenner;
+  z.Bildbreite = z.BildschirmBreiteStart = 1280;
+  z.Bildhoehe = z.BildschirmHoeheStart = 1024;
+  z.MassstabBreite = 1.0;
+  z.StartbildAktiv = false;
+  Sonnenrechner sonne(reihen);
+  StapelOberflaeche ob;
+  Szene szene;
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+
+  LaufEinstellen(kern, opt);
   kern.ButtonBerechnenClick();
 
   if (!ob.meldungen.empty()) {

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Kern;
+
 struct StapelOptionen {
   std::string modus = "horizon-circle";  // day-arc|horizon-arc|horizon-circle|time-circle
   int variante = 1;
@@ -26,6 +28,10 @@ struct StapelOptionen {
 // Parses the options after "--listing". Returns an error text, or an empty
 // string when they are fine.
 std::string StapelOptionenLesen(const std::vector<std::string>& argumente, StapelOptionen& opt);
+
+// Sets the run's mode, menu settings and control panel from the options,
+// as a user would before pressing start.
+void LaufEinstellen(Kern& kern, const StapelOptionen& opt);
 
 // Runs and prints. Exit status: 0, or 1 when the run refused its input
 // (the German message goes to `fehler`).

@@ -9,7 +9,7 @@ namespace bilder {
 namespace {
 
 constexpr int kGroesse = 233;
-constexpr double kRadius = 107.0;        // pixels
+constexpr double kRadius = 114.0;        // pixels: the disc fills the picture
 constexpr double kMitteLaenge = 12.0;    // degrees east
 constexpr double kMitteBreite = 18.0;    // degrees north
 constexpr int kMaskeB = 2880, kMaskeH = 1440;

@@ -1,0 +1,170 @@
+// One frame of each display mode at 1920 x 1080 on the Qt canvas, from
+// Clear to Release, drawn by the real pictures inside a real run (the run
+// engine with a headless port, as the batch rendering uses it). Each
+// iteration is one frame; the "median_ms" counter is the median frame.
+//
+//   build/default/bench/velmora_frame_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/erdreihen.h"
+#include "astro/sonne.h"
+#include "cli/stapel.h"
+#include "platform/bildflaeche.h"
+#include "run/kern.h"
+#include "scene/bilder.h"
+#include "scene/geometrie.h"
+
+namespace {
+
+using namespace velmora;
+using Uhr = std::chrono::steady_clock;
+
+constexpr int kBreite = 1920;
+constexpr int kHoehe = 1080;
+
+const ErdReihen* Reihen() {
+  static const std::optional<ErdReihen> reihen = []() -> std::optional<ErdReihen> {
+    const ErdReihenErgebnis e = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
+    if (!e.ok()) return std::nullopt;
+    return e.reihen;
+  }();
+  return reihen ? &*reihen : nullptr;
+}
+
+// Times every frame from Clear to Release and ends the run when the
+// benchmark has enough frames.
+class MessOberflaeche : public Oberflaeche {
+ public:
+  MessOberflaeche(benchmark::State& state, Zeichenflaeche& flaeche)
+      : state_(state), flaeche_(flaeche) {}
+
+  Kern* kern = nullptr;
+  bool fertig = false;
+  std::vector<double> zeiten;  // seconds
+
+  void BildLoeschen() override {
+    anfang_ = Uhr::now();
+    flaeche_.Loeschen();
+  }
+  void BildZeigen() override {
+    flaeche_.Leinwand().Freigeben();
+    const double dauer = std::chrono::duration<double>(Uhr::now() - anfang_).count();
+    flaeche_.Zeigen();
+    zeiten.push_back(dauer);
+    state_.SetIterationTime(dauer);
+    if (!state_.KeepRunning()) {
+      fertig = true;
+      kern->ButtonEndeClick();
+    }
+  }
+  void NachrichtenVerarbeiten() override {}
+  void Schlafen(int) override {}
+  double Uhrzeit() override { return 0; }
+  LokalesDatum Heute() override { return {2014, 3, 21}; }
+  int32_t BildschirmBreite() override { return kBreite; }
+  int32_t BildschirmHoehe() override { return kHoehe; }
+  int32_t ClientBreite() override { return kBreite; }
+  int32_t ClientHoehe() override { return kHoehe; }
+  void Meldung(const std::string&, const std::string&) override {}
+  void WeiterPlatzieren(int32_t, int32_t) override {}
+  void WeiterSichtbar(bool) override {}
+  void MemoSetzen(const std::vector<std::string>&) override {}
+  void MemoAnfuegen(const std::string&) override {}
+  void MemoBreite(int32_t) override {}
+  void MemoSichtbar(bool) override {}
+  void BedienfeldSichtbar(bool) override {}
+  void DatenfensterSichtbar(bool) override {}
+  void ReglerFokus() override {}
+  void MenueGeaendert() override {}
+  void BedienfeldGeaendert() override {}
+  void DatenfensterGeaendert() override {}
+
+ private:
+  benchmark::State& state_;
+  Zeichenflaeche& flaeche_;
+  Uhr::time_point anfang_;
+};
+
+// modus as for --listing, or "start-screen".
+void Bild(benchmark::State& state, const std::string& modus) {
+  const ErdReihen* reihen = Reihen();
+  if (reihen == nullptr) {
+    state.SkipWithError("Er.txt not found");
+    return;
+  }
+  static const Bilderliste bilder;  // pictures keyed once, as in the program
+  Zeichenflaeche flaeche(bilder);
+  flaeche.GroesseSetzen(kBreite, kHoehe);
+  Laufzustand z;
+  z.BildschirmBreiteStart = kBreite;
+  z.BildschirmHoeheStart = kHoehe;
+  z.StartbildAktiv = modus == "start-screen";
+  FormResize(z, kBreite, kHoehe);
+  Sonnenrechner sonne(*reihen);
+  MessOberflaeche ob(state, flaeche);
+  Bilder szene(z, sonne, flaeche.Leinwand(), ob);
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+  StapelOptionen opt;
+  if (!z.StartbildAktiv) opt.modus = modus;
+  LaufEinstellen(kern, opt);
+
+  // Runs (a year, or one start screen each) until the benchmark is done.
+  if (!state.KeepRunning()) return;
+  while (!ob.fertig) {
+    const std::size_t vorher = ob.zeiten.size();
+    kern.ButtonBerechnenClick();
+    if (ob.zeiten.size() == vorher && !ob.fertig) {
+      state.SkipWithError("the run shows no frame");
+      while (state.KeepRunning()) {
+      }
+      return;
+    }
+  }
+  std::vector<double>& t = ob.zeiten;
+  std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
+  state.counters["median_ms"] = t[t.size() / 2] * 1e3;
+  state.counters["frames"] = static_cast<double>(t.size());
+}
+
+void BM_Tagesbogen(benchmark::State& s) {
+  Bild(s, "day-arc");
+}
+void BM_HorizontbogenMitHimmelsscheibe(benchmark::State& s) {
+  Bild(s, "horizon-arc");
+}
+void BM_Horizontkreis(benchmark::State& s) {
+  Bild(s, "horizon-circle");
+}
+void BM_Zeitkreis(benchmark::State& s) {
+  Bild(s, "time-circle");
+}
+void BM_Startbild(benchmark::State& s) {
+  Bild(s, "start-screen");
+}
+
+BENCHMARK(BM_Tagesbogen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HorizontbogenMitHimmelsscheibe)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Horizontkreis)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zeitkreis)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startbild)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,67 @@
+// The drawing surface: a back buffer with its canvas, and the frame last
+// shown. The Qt widget around it fills the main window's client area,
+// shows the back buffer on Zeigen and repaints the last shown frame
+// whenever it is exposed.
+//
+// A new size is only recorded; the surface takes it at the next Loeschen,
+// so every frame is drawn on one buffer from its Clear to its Release.
+// A surface made anew starts with the default pen, brush and font.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/bilderliste.h"
+#include "platform/qtleinwand.h"
+
+namespace velmora {
+
+class Zeichenflaeche {
+ public:
+  explicit Zeichenflaeche(const Bilderliste& bilder) : leinwand_(bilder) {}
+
+  QtLeinwand& Leinwand() { return leinwand_; }
+  // The client size, for the picture metrics; the buffer follows at the
+  // next Loeschen.
+  void GroesseSetzen(int breite, int hoehe);
+  int Breite() const { return breite_; }
+  int Hoehe() const { return hoehe_; }
+
+  // Clear: takes a recorded size, then fills the back buffer black.
+  void Loeschen();
+  // Release and Show: the back buffer becomes the shown frame.
+  void Zeigen();
+  // The frame last shown; null before the first.
+  const QImage& Gezeigt() const { return gezeigt_; }
+
+ private:
+  QtLeinwand leinwand_;
+  QImage gezeigt_;
+  int breite_ = 0;
+  int hoehe_ = 0;
+};
+
+class Bildflaeche : public QWidget {
+ public:
+  explicit Bildflaeche(const Bilderliste& bilder, QWidget* eltern = nullptr);
+
+  Zeichenflaeche& Flaeche() { return flaeche_; }
+  QtLeinwand& Leinwand() { return flaeche_.Leinwand(); }
+  void Loeschen() { flaeche_.Loeschen(); }
+  // Shows the back buffer; the widget repaints at the next event processing.
+  void Zeigen();
+
+  // Called with the new client size after every resize (the program's
+  // FormResize).
+  std::function<void(int breite, int hoehe)> beiGroesse;
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+
+ private:
+  Zeichenflaeche flaeche_;
+};
+
+}  // namespace velmora

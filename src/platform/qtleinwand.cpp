@@ -1,0 +1,333 @@
+#include "platform/qtleinwand.h"
+
+#include <QColor>
+#include <QLineF>
+#include <QPen>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace velmora {
+
+namespace {
+
+// Elements with a coordinate beyond this are left out; a line is clipped.
+constexpr int64_t kGrenze = 1'000'000;
+// Wider pens gain nothing on a screen and only cost the stroker time.
+constexpr int kBreitesterStift = 10'000;
+
+bool Nah(int64_t v) {
+  return v >= -kGrenze && v <= kGrenze;
+}
+
+QRgb AlsRgb(Farbe f) {
+  if (f == clBtnFace) f = kBtnFaceRgb;
+  return qRgb(Rot(f), Gruen(f), Blau(f));
+}
+
+// GDI's box Ellipse(l, t, r, b) covers the pixels l..r-1 and t..b-1.
+QRectF Kasten(int32_t l, int32_t t, int32_t r, int32_t b) {
+  return QRectF(l + 0.5, t + 0.5, r - l - 1.0, b - t - 1.0);
+}
+
+// Clips the segment to the rectangle (Liang-Barsky); false when nothing of
+// it lies inside.
+bool Kappen(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+            double ymax) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  double t0 = 0;
+  double t1 = 1;
+  const auto grenze = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!grenze(-dx, x1 - xmin) || !grenze(dx, xmax - x1) || !grenze(-dy, y1 - ymin) ||
+      !grenze(dy, ymax - y1)) {
+    return false;
+  }
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 += t0 * dx;
+  y1 += t0 * dy;
+  return true;
+}
+
+}  // namespace
+
+QtLeinwand::QtLeinwand(const Bilderliste& bilder) : bilder_(bilder) {}
+
+QtLeinwand::~QtLeinwand() {
+  Freigeben();
+}
+
+void QtLeinwand::NeueFlaeche(int breite, int hoehe) {
+  Freigeben();
+  breite_ = std::max(breite, 0);
+  hoehe_ = std::max(hoehe, 0);
+  puffer_ = QImage();
+  Zuruecksetzen();
+}
+
+bool QtLeinwand::Bereit() {
+  if (breite_ == 0 || hoehe_ == 0) return false;
+  if (puffer_.width() != breite_ || puffer_.height() != hoehe_) {
+    if (maler_.isActive()) maler_.end();
+    puffer_ = QImage(breite_, hoehe_, QImage::Format_RGB32);
+    puffer_.fill(0xFF000000u);
+  }
+  return !puffer_.isNull();
+}
+
+void QtLeinwand::Loeschen() {
+  Freigeben();
+  if (Bereit()) puffer_.fill(0xFF000000u);
+}
+
+void QtLeinwand::Freigeben() {
+  if (maler_.isActive()) maler_.end();
+  // The next frame's drawing starts with a fresh position, as a new
+  // device context does.
+  MoveTo(0, 0);
+}
+
+QPainter* QtLeinwand::Maler() {
+  if (!Bereit()) return nullptr;
+  if (!maler_.isActive() && !maler_.begin(&puffer_)) return nullptr;
+  return &maler_;
+}
+
+QPen QtLeinwand::FormStift() const {
+  const Stift& s = AktuellerStift();
+  QPen stift{QColor(AlsRgb(s.farbe))};
+  if (s.breite > 1) {
+    // Wide pens are solid and round at their ends and corners.
+    stift.setWidth(std::min(s.breite, kBreitesterStift));
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+  } else {
+    stift.setWidth(1);
+    if (s.art == Stiftart::Punkt) stift.setDashPattern({3, 3});
+  }
+  return stift;
+}
+
+void QtLeinwand::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!Bereit()) return;
+  const Stift& s = AktuellerStift();
+  if (s.breite > 1) {
+    BreiteLinie(x1, y1, x2, y2);
+  } else {
+    DuenneLinie(x1, y1, x2, y2, s.art == Stiftart::Punkt, AlsRgb(s.farbe));
+  }
+}
+
+// One pixel wide: Bresenham over the major axis, pixels 0..n-1 of n steps
+// (the end point is not drawn), the minor offset round(i * minor / n) with
+// halves towards the start. Dotted: 3 pixels on, 3 off, from the start.
+// Only the steps that fall on the image are visited; the state at the first
+// of them is computed directly, so far-away points cost nothing.
+void QtLeinwand::DuenneLinie(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool gepunktet,
+                             QRgb farbe) {
+  const int64_t dx = x2 - x1;
+  const int64_t dy = y2 - y1;
+  const bool xHaupt = std::llabs(dx) >= std::llabs(dy);
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0) return;
+  const int64_t neben = std::min(std::llabs(dx), std::llabs(dy));
+  const int64_t h1 = xHaupt ? x1 : y1;
+  const int64_t q1 = xHaupt ? y1 : x1;
+  const int64_t sh = (xHaupt ? dx : dy) < 0 ? -1 : 1;
+  const int64_t sq = (xHaupt ? dy : dx) < 0 ? -1 : 1;
+  const int64_t hGrenze = xHaupt ? breite_ : hoehe_;
+  const int64_t qGrenze = xHaupt ? hoehe_ : breite_;
+
+  // Steps whose major coordinate h1 + sh * i lies on the image.
+  int64_t von = sh > 0 ? -h1 : h1 - (hGrenze - 1);
+  int64_t bis = sh > 0 ? hGrenze - 1 - h1 : h1;
+  von = std::max<int64_t>(von, 0);
+  bis = std::min(bis, n - 1);
+  if (von > bis) return;
+
+  const int64_t nenner = 2 * n;
+  const __int128 zaehler = static_cast<__int128>(2) * von * neben + n - 1;
+  const int64_t k = static_cast<int64_t>(zaehler / nenner);
+  int64_t rest = static_cast<int64_t>(zaehler % nenner);
+
+  int64_t h = h1 + sh * von;
+  int64_t q = q1 + sq * k;
+  if (sq > 0 ? q >= qGrenze : q < 0) return;  // passes beside the image
+  uchar* const bits = puffer_.bits();
+  const qsizetype zeile = puffer_.bytesPerLine();
+  const auto setzen = [&](int64_t x, int64_t y) {
+    reinterpret_cast<QRgb*>(bits + y * zeile)[x] = farbe;
+  };
+  int phase = static_cast<int>(von % 6);
+  for (int64_t i = von; i <= bis; ++i) {
+    if (static_cast<uint64_t>(q) < static_cast<uint64_t>(qGrenze) && (!gepunktet || phase < 3)) {
+      if (xHaupt) {
+        setzen(h, q);
+      } else {
+        setzen(q, h);
+      }
+    }
+    h += sh;
+    phase = phase == 5 ? 0 : phase + 1;
+    rest += 2 * neben;
+    if (rest >= nenner) {
+      rest -= nenner;
+      q += sq;
+      if (sq > 0 ? q >= qGrenze : q < 0) break;  // left the image for good
+    }
+  }
+}
+
+void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
+  QPainter* p = Maler();
+  if (p == nullptr) return;
+  const QPen stift = FormStift();
+  const double rand = stift.widthF() + 2;
+  if (!Kappen(x1, y1, x2, y2, -rand, -rand, breite_ + rand, hoehe_ + rand)) return;
+  p->setPen(stift);
+  // Pixel centres lie at +0.5.
+  p->drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+}
+
+void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
+  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
+  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
+  if (r - l < 1 || b - t < 1) return;
+  QPainter* p = Maler();
+  if (p == nullptr) return;
+  const Pinsel& pinsel = AktuellerPinsel();
+  if (pinsel.art == Pinselart::Solid) {
+    p->setBrush(QColor(AlsRgb(pinsel.farbe)));
+  } else {
+    p->setBrush(Qt::NoBrush);
+  }
+  p->setPen(FormStift());
+  p->drawEllipse(Kasten(l, t, r, b));
+}
+
+void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                     int32_t x4, int32_t y4) {
+  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
+  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
+  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
+  if (r - l < 1 || b - t < 1) return;
+  QPainter* p = Maler();
+  if (p == nullptr) return;
+
+  // The two directions from the centre, in doubled coordinates so that
+  // they stay integers.
+  const int64_t ax = 2 * int64_t{x3} - l - r, ay = 2 * int64_t{y3} - t - b;
+  const int64_t bx = 2 * int64_t{x4} - l - r, by = 2 * int64_t{y4} - t - b;
+  const __int128 kreuz = static_cast<__int128>(ax) * by - static_cast<__int128>(ay) * bx;
+  const __int128 skalar = static_cast<__int128>(ax) * bx + static_cast<__int128>(ay) * by;
+
+  // Qt counts parametric angles counter-clockwise from 3 o'clock, y up;
+  // a ray's point on the ellipse has the angle atan2(-dy / b, dx / a).
+  const double breite = r - l, hoehe = b - t;
+  constexpr double kGrad = 180.0 / std::numbers::pi;
+  const double von = std::atan2(-ay / hoehe, ax / breite) * kGrad;
+  const double bis = std::atan2(-by / hoehe, bx / breite) * kGrad;
+  int spanne = 360 * 16;
+  if (kreuz != 0 || skalar < 0) {
+    double d = bis - von;
+    if (d <= 0) d += 360;
+    spanne = std::clamp(static_cast<int>(std::lround(d * 16)), 1, 360 * 16);
+  }
+  p->setBrush(Qt::NoBrush);
+  p->setPen(FormStift());
+  p->drawArc(Kasten(l, t, r, b), static_cast<int>(std::lround(von * 16)), spanne);
+}
+
+QFont QtLeinwand::QtSchrift(const Schrift& s) {
+  static const bool ersetzt = [] {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    return true;
+  }();
+  (void)ersetzt;
+  QFont f(QString::fromStdString(s.name));
+  // Points at 96 dpi, rounded as the system's MulDiv does.
+  const int64_t punkte = std::llabs(int64_t{s.groesse});
+  const int64_t pixel = (punkte * 96 + 36) / 72;
+  f.setPixelSize(static_cast<int>(std::clamp<int64_t>(pixel, 1, 2000)));
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+void QtLeinwand::SchriftAktualisieren() {
+  const Schrift& s = AktuelleSchrift();
+  if (schriftGueltig_ && s.name == schriftFuer_.name && s.groesse == schriftFuer_.groesse) return;
+  schriftFuer_ = s;
+  schrift_ = QtSchrift(s);
+  metrik_.emplace(schrift_);
+  schriftGueltig_ = true;
+}
+
+void QtLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
+  if (text.empty() || !Nah(x) || !Nah(y)) return;
+  QPainter* p = Maler();
+  if (p == nullptr) return;
+  SchriftAktualisieren();
+  const QString s = QString::fromStdString(text);
+  const int oberlaenge = metrik_->ascent();
+  const Pinsel& pinsel = AktuellerPinsel();
+  if (pinsel.art == Pinselart::Solid) {
+    p->fillRect(QRect(x, y, metrik_->horizontalAdvance(s), oberlaenge + metrik_->descent()),
+                QColor(AlsRgb(pinsel.farbe)));
+  }
+  p->setFont(schrift_);
+  p->setPen(QColor(AlsRgb(AktuelleSchrift().farbe)));
+  p->drawText(QPoint(x, y + oberlaenge), s);
+}
+
+int32_t QtLeinwand::TextWidth(const std::string& text) {
+  if (text.empty()) return 0;
+  SchriftAktualisieren();
+  return metrik_->horizontalAdvance(QString::fromStdString(text));
+}
+
+int32_t QtLeinwand::BildBreite(int bild) {
+  return bilder_.Bild(bild).width();
+}
+int32_t QtLeinwand::BildHoehe(int bild) {
+  return bilder_.Bild(bild).height();
+}
+
+void QtLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                             bool transparent) {
+  if (!Nah(links) || !Nah(oben) || !Nah(rechts) || !Nah(unten)) return;
+  if (links == rechts || oben == unten) return;
+  const QImage& quelle = transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild);
+  if (quelle.isNull()) return;
+  QPainter* p = Maler();
+  if (p == nullptr) return;
+  // Stretching is nearest-neighbour (no smooth transform); an inverted
+  // rectangle mirrors the picture.
+  const bool spiegelX = rechts < links, spiegelY = unten < oben;
+  const QRect ziel(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links),
+                   std::abs(unten - oben));
+  if (spiegelX || spiegelY) {
+    p->drawImage(ziel, quelle.mirrored(spiegelX, spiegelY));
+  } else {
+    p->drawImage(ziel, quelle);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#include "forms/anwendung.h"
+
+namespace velmora {
+
+int AnwendungStarten(int, char**) { return 0; }
+
+}  // namespace velmora

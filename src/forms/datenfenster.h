@@ -1,0 +1,25 @@
+// The data window "Daten Ausgabe": six captions and six right-aligned
+// values from the run state; stays on top; never takes the focus.
+#pragma once
+
+#include <QWidget>
+
+namespace velmora {
+
+struct Laufzustand;
+
+class DatenFenster : public QWidget {
+ public:
+  // Placed at (bildbreite - 232, 45).
+  DatenFenster(const Laufzustand& z, int bildbreite, QWidget* eltern = nullptr);
+  ~DatenFenster() override;
+
+  // The twelve labels from z.Datenfenster.
+  void Aktualisieren();
+
+ private:
+  struct Teile;
+  Teile* t_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,2 @@
+// Tests of the bedienfeld window code (offscreen platform).
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Tests of the hauptfenster window code (offscreen platform).
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Tests of the textfenster window code (offscreen platform).
+#include <gtest/gtest.h>

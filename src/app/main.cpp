@@ -4,6 +4,7 @@
 #include "astro/erdreihen.h"
 #include "cli/render.h"
 #include "cli/stapel.h"
+#include "forms/anwendung.h"
 
 #include <clocale>
 #include <iostream>
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   // The coefficient file comes first: without it nothing can be computed.
   const auto pfad = ErdReihenPfad(ProgrammOrdner(argc > 0 ? argv[0] : nullptr));
   const ErdReihenErgebnis reihen = ErdReihenLaden(pfad);
+  // The windowed program reports a missing file in its error box.
+  if (!stapel && !render) return AnwendungStarten(argc, argv, reihen);
   if (!reihen.ok()) {
     std::cerr << kErdReihenMeldung << "\n";
     return 1;
@@ -93,10 +96,6 @@ int main(int argc, char** argv) {
     opt.dezimaltrenner = Dezimaltrenner();
     return StapelLauf(reihen.reihen, opt, std::cout, std::cerr);
   }
-  if (render) {
-    renderOpt.lauf.dezimaltrenner = Dezimaltrenner();
-    return RenderLauf(reihen.reihen, renderOpt, std::cerr);
-  }
-  std::cout << "Die Fenster des Programms folgen noch; bis dahin: velmora --listing\n";
-  return 0;
+  renderOpt.lauf.dezimaltrenner = Dezimaltrenner();
+  return RenderLauf(reihen.reihen, renderOpt, std::cerr);
 }

@@ -1,7 +1,129 @@
 #include "forms/anwendung.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "astro/erdreihen.h"
+#include "astro/sonne.h"
+#include "forms/bedienfeldfenster.h"
+#include "forms/datenfenster.h"
+#include "forms/hauptfenster.h"
+#include "forms/qtoberflaeche.h"
+#include "forms/textfenster.h"
+#include "platform/bilderliste.h"
+#include "zustand/laufzustand.h"
+
 namespace velmora {
 
-int AnwendungStarten(int, char**) { return 0; }
+namespace {
+
+std::string_view Umgebung(const char* name) {
+  const char* wert = std::getenv(name);
+  return wert != nullptr ? std::string_view(wert) : std::string_view();
+}
+
+}  // namespace
+
+bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
+                      std::string_view wayland) {
+  // Qt's own choice without QT_QPA_PLATFORM: X11 or Wayland.
+  if (plattform.empty()) return !display.empty() || !wayland.empty();
+  while (!plattform.empty()) {
+    const auto semikolon = plattform.find(';');
+    std::string_view eintrag = plattform.substr(0, semikolon);
+    plattform = semikolon == std::string_view::npos ? std::string_view()
+                                                    : plattform.substr(semikolon + 1);
+    const std::string_view name = eintrag.substr(0, eintrag.find(':'));
+    if (name.empty()) continue;
+    if (name == "xcb") {
+      if (!display.empty()) return true;
+    } else if (name.substr(0, 7) == "wayland") {
+      if (!wayland.empty()) return true;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+void StartwerteSetzen(Laufzustand& z, int bildschirmBreite, int bildschirmHoehe,
+                      char dezimaltrenner) {
+  z.Leerlaufgrenze = 1.0 / 288.0;
+  z.Bildbreite = bildschirmBreite;
+  z.Bildhoehe = bildschirmHoehe;
+  z.BildschirmBreiteStart = bildschirmBreite;
+  z.BildschirmHoeheStart = bildschirmHoehe;
+  z.MassstabBreite = bildschirmBreite / 1280.0;
+  z.Laufart = 1;
+  z.DatenfensterAnzeigen = true;
+  z.AzimutAufSN = true;
+  z.StartbildAktiv = true;
+  z.Dezimaltrenner = dezimaltrenner;
+}
+
+int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
+  if (!AnzeigeVorhanden(Umgebung("QT_QPA_PLATFORM"), Umgebung("DISPLAY"),
+                        Umgebung("WAYLAND_DISPLAY"))) {
+    if (!reihen.ok()) std::cerr << kErdReihenMeldung << "\n";
+    std::cerr << kKeineAnzeige << "\n";
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  // Qt takes the user's locale; number conversions stay in "C".
+  std::setlocale(LC_NUMERIC, "C");
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+  if (!reihen.ok()) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kErdReihenTitel),
+                    MeldungsText(std::string(kErdReihenMeldung)), QMessageBox::Ok);
+    box.exec();
+    return 1;
+  }
+
+  // The name a desktop shows for the program; set as the application name,
+  // so that no window caption gets it appended.
+  QCoreApplication::setApplicationName(QStringLiteral(" Velmora"));
+
+  Laufzustand z;
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  const QSize groesse = schirm != nullptr ? schirm->geometry().size() : QSize(1280, 1024);
+  const QString punkt = QLocale::system().decimalPoint();
+  const char trenner = punkt == QLatin1String(",") ? ',' : '.';
+  StartwerteSetzen(z, groesse.width(), groesse.height(), trenner);
+
+  Sonnenrechner sonne(reihen.reihen);
+  const Bilderliste bilder;
+
+  // The four windows in order. The others reach the run engine that the
+  // main window owns, so they are deleted before it.
+  HauptFenster haupt(z, sonne, bilder);
+  auto bedienfeld = std::make_unique<BedienfeldFenster>(haupt.Ablauf());
+  auto daten = std::make_unique<DatenFenster>(z, z.Bildbreite);
+  auto hinweis = std::make_unique<HinweisFenster>();
+  haupt.FensterSetzen(bedienfeld.get(), daten.get(), hinweis.get());
+  bedienfeld->hide();
+  daten->hide();
+  hinweis->hide();
+
+  // Maximised; without a window manager that could maximise it, the
+  // window covers the screen's free area by itself.
+  if (schirm != nullptr) haupt.setGeometry(schirm->availableGeometry());
+  haupt.showMaximized();
+
+  const int status = app.exec();
+  hinweis.reset();
+  daten.reset();
+  bedienfeld.reset();
+  return status;
+}
 
 }  // namespace velmora

@@ -1,11 +1,36 @@
 // Start-up of the windowed program.
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
-// Reads the coefficient file (error box "Error" and the end on failure),
-// gives the run state its defaults, creates the windows in order and runs
-// the message loop. Returns the exit status.
-int AnwendungStarten(int argc, char** argv);
+struct ErdReihenErgebnis;
+struct Laufzustand;
+
+// The line printed when no display can be reached.
+inline constexpr std::string_view kKeineAnzeige =
+    "velmora: Keine grafische Anzeige gefunden; ohne Anzeige rechnet das Programm mit "
+    "velmora --listing oder zeichnet mit velmora --render DATEI.png.";
+
+// Whether Qt will find a display: `plattform` is QT_QPA_PLATFORM (a
+// ';'-separated list of names, each optionally followed by ":options"),
+// `display` and `wayland` are DISPLAY and WAYLAND_DISPLAY. Platforms that
+// need no display server (offscreen, vnc, linuxfb, ...) always have one.
+bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
+                      std::string_view wayland);
+
+// The run state's defaults at start-up for a screen of the given size and
+// the user's decimal separator.
+void StartwerteSetzen(Laufzustand& z, int bildschirmBreite, int bildschirmHoehe,
+                      char dezimaltrenner);
+
+// With the coefficient file as read before anything else: on failure the
+// error box "Error" and the end (status 1), no window shown. Otherwise the
+// defaults, the application title, the four windows in order (main window,
+// control panel, data window, notice window; only the main window shown,
+// maximised) and the message loop until the main window closes. Without a
+// display, kKeineAnzeige on stderr and status 1.
+int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen);
 
 }  // namespace velmora

@@ -17,6 +17,9 @@ class DatenFenster : public QWidget {
   // The twelve labels from z.Datenfenster.
   void Aktualisieren();
 
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
  private:
   struct Teile;
   Teile* t_;

@@ -1,1 +1,397 @@
 #include "forms/hauptfenster.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QScrollBar>
+#include <QTimer>
+#include <vector>
+
+#include "forms/bedienfeldfenster.h"
+#include "forms/datenfenster.h"
+#include "forms/qtoberflaeche.h"
+#include "forms/textfenster.h"
+#include "platform/bildflaeche.h"
+#include "run/kern.h"
+#include "scene/bilder.h"
+#include "scene/geometrie.h"
+#include "zustand/laufzustand.h"
+
+namespace velmora {
+
+namespace {
+
+enum class Art { Menue, Befehl, Schalter, Radio, Trenner };
+
+// One line of the menu tree. Level 0 is a menu of the bar, 1 its item,
+// 2 an item of a submenu. Consecutive radio items of one menu form a
+// group. Items mirrored from the run state take their check mark and
+// enabled state from it; the others are enabled as given here.
+struct Eintrag {
+  int ebene;
+  const char* name;
+  const char* text;
+  const char* taste;
+  Art art;
+  int hilfe;
+  bool aktiv;
+  Menuepunkt Laufzustand::*punkt;
+  void (Kern::*klick)();
+};
+
+using L = Laufzustand;
+using K = Kern;
+
+// clang-format off
+const Eintrag kMenue[] = {
+  {0, "Datei1", "Datei", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "Drucken1", "Drucken", "", Art::Befehl, 110, false, nullptr, nullptr},
+  {1, "Bildspeichern1", "Bild speichern", "", Art::Befehl, 105, false, nullptr, nullptr},
+  {1, "Datenspeichern1", "Daten speichern", "", Art::Befehl, 120, false, nullptr, nullptr},
+  {1, "Beenden1", "Beenden", "", Art::Befehl, 0, true, nullptr, nullptr},
+  {0, "Darstellung1", "Darstellung", "", Art::Menue, 200, true, nullptr, nullptr},
+  {1, "Tagesbogen1", "Tagesbogen", "F2", Art::Radio, 210, true, &L::Tagesbogen1, &K::Tagesbogen1Click},
+  {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, &L::Horizontbogen1, &K::Horizontbogen1Click},
+  {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, &L::Horizontkreis1, &K::Horizontkreis1Click},
+  {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, &L::Zeitkreis1, &K::Zeitkreis1Click},
+  {1, "Mond1", "---", "F6", Art::Radio, 250, false, nullptr, nullptr},
+  {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, &L::Ausgabe1, &K::Ausgabe1Click},
+  {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, &L::Ausgabefeld, &K::AusgabefeldClick},
+  {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", Art::Schalter, 0, true, &L::Globusanzeigen1, &K::Globusanzeigen1Click},
+  {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", Art::Schalter, 350, true, &L::Hoehenanzeige1, &K::Hoehenanzeige1Click},
+  {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", Art::Schalter, 340, true, &L::Teilstriche1, &K::Teilstriche1Click},
+  {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", Art::Schalter, 0, true, &L::Himmelsscheibe1, &K::Himmelsscheibe1Click},
+  {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", Art::Schalter, 360, true, &L::LinienHoBo, &K::LinienHoBoClick},
+  {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", Art::Schalter, 0, true, &L::HoBoUntergang, &K::HoBoUntergangClick},
+  {1, "N8", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
+  {0, "Einstellungen1", "Einstellungen", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, &L::AzimutSN, &K::AzimutSNClick},
+  {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MEZ1Click},
+  {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::Ortszeit1Click},
+  {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
+  {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::Startzeit1Click},
+  {2, "N9", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
+  {2, "JulDay1", "Julianisches Datum", "", Art::Befehl, 0, false, nullptr, nullptr},
+  {1, "N2", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
+  {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", Art::Radio, 0, true, &L::AufUnter1, &K::AufUnter1Click},
+  {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", Art::Radio, 0, true, &L::AufUnter2, &K::AufUnter2Click},
+  {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", Art::Radio, 0, true, &L::AufUnter3, &K::AufUnter3Click},
+  {1, "N1", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
+  {1, "Hintergrund1", "Hintergrund", "", Art::Menue, 460, false, nullptr, nullptr},
+  {2, "HintergrFarbe", "Farbe", "", Art::Befehl, 0, true, nullptr, nullptr},
+  {1, "Farben1", "Farben", "", Art::Menue, 470, false, nullptr, nullptr},
+  {2, "allgemein1", "allgemein", "", Art::Befehl, 0, true, nullptr, nullptr},
+  {1, "Beschriftung1", "-", "", Art::Trenner, 493, true, nullptr, nullptr},
+  {0, "Extras1", "Extras", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", Art::Schalter, 510, true, &L::MemoZeigen, &K::MemoZeigenClick},
+  {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, nullptr, nullptr},
+  {1, "Winkel1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
+  {1, "Entfernung1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
+  {0, "Hilfe1", "Hilfe/Info", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "Beschreibung1", "Programmbeschreibung", "", Art::Befehl, 5000, true, nullptr, nullptr},
+  {1, "InhaltundIndex1", "---", "", Art::Befehl, 810, false, nullptr, nullptr},
+  {1, "Copyright1", "Copyright", "", Art::Befehl, 1000, true, nullptr, nullptr},
+  {1, "Impressum1", "Information", "", Art::Befehl, 0, true, nullptr, nullptr},
+  {0, "Hinweis", "Hinweis", "", Art::Menue, 0, true, nullptr, nullptr},
+  {1, "KVT", "Korvath", "", Art::Befehl, 0, true, nullptr, nullptr},
+};
+// clang-format on
+
+constexpr const char* kSchrift = "MS Sans Serif";
+constexpr const char* kMemoHinweis = " Das Ausgabefeld läßt sich mit Ctrl+D aus- und einblenden ";
+
+// While a close waits for the run to return, how often it looks again.
+constexpr int kSchliessenPruefenMs = 10;
+
+}  // namespace
+
+struct HauptFenster::Teile {
+  explicit Teile(Laufzustand& zustand) : z(zustand) {}
+
+  Laufzustand& z;
+  QtOberflaeche ob;
+  Bildflaeche* flaeche = nullptr;
+  QPlainTextEdit* memo = nullptr;
+  QPushButton* weiter = nullptr;
+  std::unique_ptr<Bilder> bilder;
+  std::unique_ptr<Kern> kern;
+  QPointer<HinweisFenster> hinweis;
+
+  QHash<QString, QAction*> aktionen;
+  // The menu's shortcut keys, which win over the keys of a focused edit.
+  QSet<int> tasten;
+  // The submenu item holding an item, for the help context.
+  QHash<const QAction*, const QAction*> oben;
+  std::vector<std::pair<QAction*, Menuepunkt Laufzustand::*>> gespiegelt;
+
+  QTimer schliessen;
+  bool startbildAngefordert = false;
+};
+
+HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
+                           QWidget* eltern)
+    : QMainWindow(eltern), t_(std::make_unique<Teile>(z)) {
+  hilfe = [this](int kontext) { HilfeZeigen(this, kontext); };
+  setWindowTitle(QStringLiteral(" VELMORA"));
+  setFont(QFont(QString::fromLatin1(kSchrift), 8));
+
+  // The drawing surface fills the client area; it paints black where no
+  // frame has been shown yet.
+  t_->flaeche = new Bildflaeche(bilder, this);
+  setCentralWidget(t_->flaeche);
+
+  // The listing over the drawing surface.
+  auto* memo = new QPlainTextEdit(t_->flaeche);
+  t_->memo = memo;
+  memo->setObjectName(QStringLiteral("MemoAusgabe"));
+  memo->setGeometry(216, 14, 600, 560);
+  memo->setReadOnly(true);
+  memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setFocusPolicy(Qt::ClickFocus);
+  memo->setFont(QFont(QString::fromLatin1(kSchrift), 9));
+  QPalette farben = memo->palette();
+  farben.setColor(QPalette::Base, Qt::white);
+  farben.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(farben);
+  // Tab stops as in a classic edit control: every eight average characters.
+  memo->setTabStopDistance(8 * QFontMetrics(memo->font()).averageCharWidth());
+  memo->setToolTip(QString::fromUtf8(kMemoHinweis));
+  memo->setPlainText(QStringLiteral("MemoAusgabe"));
+  memo->hide();
+
+  auto* weiter = new QPushButton(QStringLiteral("Weiter"), t_->flaeche);
+  t_->weiter = weiter;
+  weiter->setObjectName(QStringLiteral("ButtonWeiter"));
+  weiter->setGeometry(32, 536, 132, 32);
+  weiter->setFont(QFont(QString::fromLatin1(kSchrift), 12));
+  weiter->hide();
+
+  t_->ob.fenster.haupt = this;
+  t_->ob.fenster.flaeche = t_->flaeche;
+  t_->ob.fenster.memo = memo;
+  t_->ob.fenster.weiter = weiter;
+  t_->ob.fenster.menue = [this] { MenueAbgleichen(); };
+
+  t_->bilder = std::make_unique<Bilder>(z, sonne, t_->flaeche->Leinwand(), t_->ob);
+  t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
+
+  connect(weiter, &QPushButton::clicked, this, [this] { t_->kern->ButtonWeiterClick(); });
+
+  // FormResize: new metrics; the start screen is drawn anew for the new size.
+  t_->flaeche->beiGroesse = [this](int breite, int hoehe) {
+    FormResize(t_->z, breite, hoehe);
+    StartbildAnfordern();
+  };
+
+  MenueAnlegen();
+
+  t_->schliessen.setInterval(kSchliessenPruefenMs);
+  connect(&t_->schliessen, &QTimer::timeout, this, [this] { SchliessenNachLauf(); });
+}
+
+HauptFenster::~HauptFenster() {
+  qApp->removeEventFilter(this);
+  t_->schliessen.stop();
+  t_->flaeche->beiGroesse = nullptr;
+  t_->ob.fenster.menue = nullptr;
+}
+
+Kern& HauptFenster::Ablauf() { return *t_->kern; }
+QtOberflaeche& HauptFenster::Port() { return t_->ob; }
+Bildflaeche& HauptFenster::Flaeche() { return *t_->flaeche; }
+QPlainTextEdit& HauptFenster::Memo() { return *t_->memo; }
+QPushButton& HauptFenster::Weiter() { return *t_->weiter; }
+
+void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* daten,
+                                 HinweisFenster* hinweis) {
+  t_->ob.fenster.bedienfeld = bedienfeld;
+  t_->ob.fenster.daten = daten;
+  t_->hinweis = hinweis;
+}
+
+QAction* HauptFenster::Aktion(const QString& name) const { return t_->aktionen.value(name); }
+
+int HauptFenster::HilfeKontext(const QAction* aktion) const {
+  for (const QAction* a = aktion; a != nullptr; a = t_->oben.value(a)) {
+    const int kontext = a->property(kHilfeKontext).toInt();
+    if (kontext != 0) return kontext;
+  }
+  return 0;
+}
+
+void HauptFenster::MenueAnlegen() {
+  QMenuBar* leiste = menuBar();
+  // Menus keep the system font; the window's font is for its controls.
+  leiste->setFont(QApplication::font());
+
+  // The open menu of each level; a group while radio items follow.
+  QMenu* menues[3] = {nullptr, nullptr, nullptr};
+  QActionGroup* gruppe = nullptr;
+  int gruppenEbene = -1;
+
+  for (const Eintrag& e : kMenue) {
+    const QString name = QString::fromLatin1(e.name);
+    const QString text = QString::fromUtf8(e.text);
+    QAction* aktion = nullptr;
+    QMenu* in = e.ebene > 0 ? menues[e.ebene - 1] : nullptr;
+    if (e.art != Art::Radio || gruppenEbene != e.ebene) {
+      gruppe = nullptr;
+      gruppenEbene = -1;
+    }
+
+    if (e.art == Art::Menue) {
+      QMenu* menue = e.ebene == 0 ? leiste->addMenu(text) : in->addMenu(text);
+      menue->setObjectName(name);
+      menues[e.ebene] = menue;
+      aktion = menue->menuAction();
+    } else if (e.art == Art::Trenner) {
+      aktion = in->addSeparator();
+    } else {
+      aktion = in->addAction(text);
+      if (e.taste[0] != '\0') {
+        aktion->setShortcut(QKeySequence(QString::fromLatin1(e.taste)));
+        // The keys work from every window, also while the control panel
+        // has the focus during a run.
+        aktion->setShortcutContext(Qt::ApplicationShortcut);
+        t_->tasten.insert(aktion->shortcut()[0].toCombined());
+      }
+      if (e.art == Art::Schalter || e.art == Art::Radio) aktion->setCheckable(true);
+      if (e.art == Art::Radio) {
+        if (gruppe == nullptr) {
+          gruppe = new QActionGroup(in);
+          gruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+          gruppenEbene = e.ebene;
+        }
+        gruppe->addAction(aktion);
+      }
+      if (e.klick != nullptr) {
+        const auto klick = e.klick;
+        connect(aktion, &QAction::triggered, this, [this, klick] { (t_->kern.get()->*klick)(); });
+      }
+    }
+
+    aktion->setObjectName(name);
+    aktion->setProperty(kHilfeKontext, e.hilfe);
+    aktion->setEnabled(e.aktiv);
+    if (in != nullptr) t_->oben.insert(aktion, in->menuAction());
+    if (e.punkt != nullptr) t_->gespiegelt.emplace_back(aktion, e.punkt);
+    t_->aktionen.insert(name, aktion);
+  }
+
+  const auto verbinden = [this](const char* name, std::function<void()> tun) {
+    connect(Aktion(QString::fromLatin1(name)), &QAction::triggered, this, std::move(tun));
+  };
+  verbinden("Beenden1", [this] { close(); });
+  verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
+  verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
+  verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
+  verbinden("KVT", [this] {
+    if (t_->hinweis) t_->hinweis->Zeigen();
+  });
+
+  MenueAbgleichen();
+  // For F1 in the menus, and because a focused edit claims keys such as
+  // Ctrl+A (select all) or Ctrl+U before the shortcuts see them, while the
+  // menu's keys are to act from every window.
+  qApp->installEventFilter(this);
+}
+
+void HauptFenster::MenueAbgleichen() {
+  for (const auto& [aktion, punkt] : t_->gespiegelt) {
+    const Menuepunkt& p = t_->z.*punkt;
+    aktion->setChecked(p.Checked);
+    aktion->setEnabled(p.Enabled);
+  }
+}
+
+void HauptFenster::StartbildAnfordern() {
+  if (!t_->z.StartbildAktiv || t_->startbildAngefordert) return;
+  // Queued, so that several resizes give one picture and the run never
+  // starts inside a resize or show event.
+  t_->startbildAngefordert = true;
+  QTimer::singleShot(0, this, [this] {
+    t_->startbildAngefordert = false;
+    if (t_->z.StartbildAktiv && !t_->kern->Laeuft() && isVisible()) {
+      t_->kern->ButtonBerechnenClick();
+    }
+  });
+}
+
+void HauptFenster::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  StartbildAnfordern();
+}
+
+void HauptFenster::closeEvent(QCloseEvent* ereignis) {
+  Kern& kern = *t_->kern;
+  if (kern.Laeuft()) {
+    // The run loop still uses this window: stop it, close once it has
+    // returned.
+    ereignis->ignore();
+    kern.ButtonEndeClick();
+    t_->schliessen.start();
+    return;
+  }
+  t_->schliessen.stop();
+  kern.ButtonEndeClick();
+  if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->hide();
+  if (t_->ob.fenster.daten) t_->ob.fenster.daten->hide();
+  if (t_->hinweis) t_->hinweis->hide();
+  ereignis->accept();
+  // The program ends with its main window, whatever other windows are open.
+  QCoreApplication::quit();
+}
+
+void HauptFenster::SchliessenNachLauf() {
+  Kern& kern = *t_->kern;
+  if (!kern.Laeuft()) {
+    t_->schliessen.stop();
+    close();
+    return;
+  }
+  // A run started after the close request (a "Start" click in the same
+  // message processing) is stopped as well.
+  if (!t_->z.StopAngefordert) kern.ButtonEndeClick();
+}
+
+bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::ShortcutOverride &&
+      t_->tasten.contains(static_cast<QKeyEvent*>(ereignis)->keyCombination().toCombined())) {
+    // Not claimed: the shortcut acts; where none is active (a modal window
+    // blocks the main window), the key reaches the widget as usual.
+    ereignis->ignore();
+    return true;
+  }
+  if (ereignis->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1) {
+    QAction* aktiv = nullptr;
+    if (auto* menue = qobject_cast<QMenu*>(objekt)) aktiv = menue->activeAction();
+    if (auto* leiste = qobject_cast<QMenuBar*>(objekt)) aktiv = leiste->activeAction();
+    if (aktiv != nullptr) {
+      const int kontext = HilfeKontext(aktiv);
+      // The menus close first, so the help is not opened under their grab.
+      while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+      QTimer::singleShot(0, this, [this, kontext] {
+        if (hilfe) hilfe(kontext);
+      });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+}  // namespace velmora

@@ -1,12 +1,66 @@
 // The main window " VELMORA": menus, drawing surface, listing memo, the
 // "Weiter" button; owns the Qt side of the port through which the run
-// engine reaches all windows.
+// engine reaches all windows, the pictures and the run engine itself.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace velmora {
 
 class Kern;
+class Bilderliste;
+class Bildflaeche;
+class BedienfeldFenster;
+class DatenFenster;
+class HinweisFenster;
+class QtOberflaeche;
+class Sonnenrechner;
+struct Laufzustand;
+
+class HauptFenster : public QMainWindow {
+ public:
+  HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
+               QWidget* eltern = nullptr);
+  ~HauptFenster() override;
+
+  Kern& Ablauf();
+  QtOberflaeche& Port();
+  // The windows the run and the menus reach besides this one; any may be
+  // null. They must outlive this window or be deleted before it.
+  void FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* daten, HinweisFenster* hinweis);
+
+  Bildflaeche& Flaeche();
+  QPlainTextEdit& Memo();
+  QPushButton& Weiter();
+  // A menu item (or a submenu's own item) by its component name; null when
+  // there is none.
+  QAction* Aktion(const QString& name) const;
+  // The help context F1 opens on a highlighted item: its own, else that of
+  // the nearest submenu holding it that has one, else 0 (the contents).
+  int HilfeKontext(const QAction* aktion) const;
+
+  // What F1 on a highlighted menu item does; the help viewer by default.
+  std::function<void(int kontext)> hilfe;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  struct Teile;
+  std::unique_ptr<Teile> t_;
+
+  void MenueAnlegen();
+  void MenueAbgleichen();
+  void StartbildAnfordern();
+  void SchliessenNachLauf();
+};
 
 }  // namespace velmora

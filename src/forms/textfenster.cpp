@@ -1,10 +1,282 @@
 #include "forms/textfenster.h"
 
-namespace velmora {
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <utility>
 
-void TextfensterZeigen(QWidget*, Textdatei) {}
-HinweisFenster::HinweisFenster(QWidget* eltern) : QWidget(eltern) {}
-void HinweisFenster::Zeigen() {}
-void HilfeZeigen(QWidget*, int) {}
+#include "platform/datenpfad.h"
+#include "platform/jpeg.h"
+
+namespace velmora {
+namespace {
+
+// The outer window sizes below were taken with the classic Windows frame:
+// 4 pixels on each side and a 19-pixel caption (27 in all vertically). Qt
+// sizes the client area, so the frame is taken off.
+constexpr int kRahmenBreite = 8;
+constexpr int kRahmenHoehe = 27;
+
+QFont FensterSchrift(int punkte) {
+  return QFont(QStringLiteral("MS Sans Serif"), punkte);
+}
+
+// The error box of the platform, one OK button.
+void DateiFehlerMelden(QWidget* eltern) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                  QString::fromUtf8(kTextdateiMeldung), QMessageBox::Ok, eltern);
+  box.exec();
+}
+
+// Windows-1252 at 0x80..0x9F; the five unassigned bytes map to the C1
+// controls of the same number, as the Windows conversion does.
+constexpr std::array<char16_t, 32> kCp1252Oben{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString Cp1252(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    text.append(QChar(b >= 0x80 && b < 0xA0 ? kCp1252Oben[b - 0x80] : char16_t{b}));
+  }
+  return text;
+}
+
+}  // namespace
+
+const char* TextdateiName(Textdatei welche) {
+  switch (welche) {
+    case Textdatei::Programmbeschreibung:
+      return "Programmbeschreibung.txt";
+    case Textdatei::Copyright:
+      return "Copyright.txt";
+    case Textdatei::Information:
+      break;
+  }
+  return "Information.txt";
+}
+
+QString TextfensterTitel(Textdatei welche) {
+  switch (welche) {
+    case Textdatei::Programmbeschreibung:
+      return QStringLiteral(" Programmbeschreibung");
+    case Textdatei::Copyright:
+      return QStringLiteral(" Copyright");
+    case Textdatei::Information:
+      break;
+  }
+  return QStringLiteral(" Information");
+}
+
+QString TextDekodieren(const QByteArray& bytes) {
+  // Stateless: a sequence cut off at the end counts as an error too.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  if (!utf8.hasError()) return text;
+  return Cp1252(bytes);
+}
+
+std::optional<QString> TextdateiLesen(const std::filesystem::path& datei) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(datei, ec)) return std::nullopt;
+  QFile f(QFile::decodeName(datei.c_str()));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return TextDekodieren(bytes);
+}
+
+QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString& text) {
+  auto* fenster = new QDialog(besitzer);
+  fenster->setObjectName(QStringLiteral("FormProgrammbeschreibung"));
+  fenster->setAttribute(Qt::WA_DeleteOnClose);
+  fenster->setModal(true);
+  fenster->setSizeGripEnabled(false);
+  fenster->setFont(FensterSchrift(8));
+  fenster->setWindowTitle(TextfensterTitel(welche));
+  fenster->resize(755 - kRahmenBreite, 577 - kRahmenHoehe);
+  fenster->move(307, 182);
+
+  auto* memo = new QPlainTextEdit(fenster);
+  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setGeometry(0, 8, 745, 537);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab stops every 8 characters, as in the system's multi-line edit.
+  memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(QLatin1Char(' ')));
+  memo->setPlainText(text);
+  return fenster;
+}
+
+void TextfensterZeigen(QWidget* besitzer, Textdatei welche) {
+  TextfensterZeigen(besitzer, welche, DatenPfad(TextdateiName(welche)));
+}
+
+void TextfensterZeigen(QWidget* besitzer, Textdatei welche, const std::filesystem::path& datei) {
+  const std::optional<QString> text = TextdateiLesen(datei);
+  if (!text) {
+    DateiFehlerMelden(besitzer);
+    return;
+  }
+  // exec() deletes the window on its return (WA_DeleteOnClose).
+  TextfensterErzeugen(besitzer, welche, *text)->exec();
+}
+
+// ---- notice window ---------------------------------------------------------
+
+HinweisFenster::HinweisFenster(QWidget* eltern)
+    : HinweisFenster(eltern, DatenPfad("Hinweis.jpg")) {}
+
+HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bilddatei)
+    : QWidget(eltern, Qt::Window),
+      bild_(new QLabel(this)),
+      knopf_(new QPushButton(QString::fromLatin1(kAdresse), this)),
+      oeffnen_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+  setObjectName(QStringLiteral("FormKVT"));
+  setWindowTitle(QStringLiteral("Korvath"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(858 - kRahmenBreite, 850 - kRahmenHoehe);
+  // The system's active-caption colour of the classic scheme.
+  QPalette farben = palette();
+  farben.setColor(QPalette::Window, QColor(10, 36, 106));
+  setPalette(farben);
+  setAutoFillBackground(true);
+
+  // The picture control takes the size of its picture.
+  bild_->setObjectName(QStringLiteral("Image1"));
+  bild_->setAlignment(Qt::AlignCenter);
+  const JpegErgebnis jpeg = JpegLaden(bilddatei);
+  if (jpeg.ok()) {
+    const QImage bild(jpeg.bild.rgb.data(), jpeg.bild.breite, jpeg.bild.hoehe, jpeg.bild.breite * 3,
+                      QImage::Format_RGB888);
+    bild_->setPixmap(QPixmap::fromImage(bild));  // copies the pixels
+    bild_->setGeometry(32, 32, jpeg.bild.breite, jpeg.bild.hoehe);
+  } else {
+    bild_->setGeometry(32, 32, 789, 701);
+    bild_->setStyleSheet(QStringLiteral("color: white;"));
+    bild_->setText(QStringLiteral("Das Hinweisbild fehlt oder ist beschädigt:\n") +
+                   QString::fromStdString(jpeg.fehler));
+  }
+
+  knopf_->setObjectName(QStringLiteral("ButtonLorimel"));
+  knopf_->setGeometry(600, 760, 201, 33);
+  knopf_->setFont(FensterSchrift(10));
+  QObject::connect(knopf_, &QPushButton::clicked, this, [this] {
+    if (oeffnen_) oeffnen_(QUrl(QStringLiteral("https://") + QString::fromLatin1(kAdresse)));
+  });
+}
+
+void HinweisFenster::OeffnenMit(std::function<bool(const QUrl&)> oeffnen) {
+  oeffnen_ = std::move(oeffnen);
+}
+
+void HinweisFenster::Zeigen() {
+  if (!gezeigt_) {
+    gezeigt_ = true;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+      const QRect frei = schirm->availableGeometry();
+      const QSize aussen(858, 850);
+      // Centred; never with the caption off the top or left edge.
+      move(std::max(frei.left(), frei.left() + (frei.width() - aussen.width()) / 2),
+           std::max(frei.top(), frei.top() + (frei.height() - aussen.height()) / 2));
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- help viewer -----------------------------------------------------------
+
+namespace {
+
+class HilfeFenster : public QWidget {
+ public:
+  explicit HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window), anzeige_(new QTextBrowser) {
+    setObjectName(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral(" Hilfe zu Velmora"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->addWidget(anzeige_);
+    anzeige_->setOpenExternalLinks(true);
+    resize(640, 620);
+  }
+  QTextBrowser* anzeige() const { return anzeige_; }
+
+ private:
+  QTextBrowser* anzeige_;
+};
+
+bool AnkerVorhanden(const QTextDocument& dokument, const QString& name) {
+  for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+  return false;
+}
+
+QPointer<HilfeFenster>& Hilfe() {
+  static QPointer<HilfeFenster> fenster;
+  return fenster;
+}
+
+}  // namespace
+
+QString HilfeAnker(int kontext) {
+  return QStringLiteral("kontext%1").arg(kontext);
+}
+
+QTextBrowser* HilfeAnzeige() {
+  return Hilfe() ? Hilfe()->anzeige() : nullptr;
+}
+
+void HilfeZeigen(QWidget* eltern, int kontext) {
+  const std::filesystem::path datei = DatenPfad(kHilfeDatei);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(datei, ec)) {
+    DateiFehlerMelden(eltern);
+    return;
+  }
+  QPointer<HilfeFenster>& fenster = Hilfe();
+  if (!fenster) fenster = new HilfeFenster(eltern);
+  QTextBrowser* anzeige = fenster->anzeige();
+  QUrl ziel = QUrl::fromLocalFile(
+      QFile::decodeName(std::filesystem::absolute(datei, ec).lexically_normal().c_str()));
+  // Loads the file when it is not shown yet and goes to its top; then to the
+  // context's anchor, when there is one (the browser scrolls there once it
+  // is visible).
+  anzeige->setSource(ziel);
+  if (kontext != 0 && AnkerVorhanden(*anzeige->document(), HilfeAnker(kontext))) {
+    ziel.setFragment(HilfeAnker(kontext));
+    anzeige->setSource(ziel);
+  }
+  fenster->show();
+  fenster->raise();
+  fenster->activateWindow();
+}
 
 }  // namespace velmora

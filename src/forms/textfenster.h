@@ -1,25 +1,94 @@
-// The text windows of the "Hilfe/Info" menu and the notice window.
+// The text windows of the "Hilfe/Info" menu, the notice window and the
+// help viewer.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class QByteArray;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class QUrl;
 
 namespace velmora {
 
 enum class Textdatei { Programmbeschreibung, Copyright, Information };
 
+// Shown in an error box (caption "Error") when a text file is missing or
+// cannot be read: two lines, each ending in two blanks, joined by CR LF.
+inline constexpr char kTextdateiMeldung[] =
+    "Die Datei ist nicht vorhanden oder beschädigt.  \r\n"
+    "Bitte fügen Sie die Datei neu hinzu.  ";
+
+// File name in the Data folder ("Copyright.txt") and window caption
+// (" Copyright", with the leading blank).
+const char* TextdateiName(Textdatei welche);
+QString TextfensterTitel(Textdatei welche);
+
+// The bytes as text: UTF-8 when they are valid UTF-8 (a leading byte-order
+// mark is dropped), otherwise Windows-1252. Line breaks stay as they are.
+QString TextDekodieren(const QByteArray& bytes);
+
+// Reads and decodes the file; nothing when it is missing or cannot be read.
+std::optional<QString> TextdateiLesen(const std::filesystem::path& datei);
+
+// A new text window with `text` in its editable memo and the caption of
+// `welche`, not yet shown: modal, owned by `besitzer`, deleted when closed.
+QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString& text);
+
 // Shows Data/<file> modally in a new text window owned by `besitzer`; a
 // missing or unreadable file gives the error message instead.
 void TextfensterZeigen(QWidget* besitzer, Textdatei welche);
+// The same with the file given.
+void TextfensterZeigen(QWidget* besitzer, Textdatei welche, const std::filesystem::path& datei);
 
 // The notice window: the notice picture and a button with the web address.
 // Created once, shown and hidden.
 class HinweisFenster : public QWidget {
  public:
+  static constexpr const char* kAdresse = "www.example.org/velmora";
+
+  // The picture comes from Data/Hinweis.jpg, or from `bild` when given.
   explicit HinweisFenster(QWidget* eltern = nullptr);
+  HinweisFenster(QWidget* eltern, const std::filesystem::path& bild);
+
+  // Shows the window (centred on the screen the first time) without waiting,
+  // or brings it to the front when it is already shown.
   void Zeigen();
+
+  // What the button calls with the web address; by default the system's
+  // browser (QDesktopServices::openUrl). Failures are not reported.
+  void OeffnenMit(std::function<bool(const QUrl&)> oeffnen);
+
+  QLabel* Bild() const { return bild_; }
+  QPushButton* Knopf() const { return knopf_; }
+
+ private:
+  QLabel* bild_;
+  QPushButton* knopf_;
+  std::function<bool(const QUrl&)> oeffnen_;
+  bool gezeigt_ = false;
 };
 
-// The help viewer at a help context of the menu (0: the contents).
+// The help viewer at a help context of the menu (0, or a context without
+// an anchor in the help file: the beginning). One viewer window, made at the first call with
+// `eltern` as owner, shown without waiting. A missing help file gives the message of the text
+// files.
 void HilfeZeigen(QWidget* eltern, int kontext);
+
+// The help file and the anchor of a context in it ("kontext230").
+inline constexpr char kHilfeDatei[] = "hilfe/ZODUZIZEROVI.html";
+QString HilfeAnker(int kontext);
+
+// The viewer's text browser while the viewer exists, else nullptr.
+QTextBrowser* HilfeAnzeige();
+
+// Name of the QAction property that holds an item's help context (int).
+inline constexpr char kHilfeKontext[] = "hilfekontext";
 
 }  // namespace velmora

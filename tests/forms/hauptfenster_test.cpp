@@ -1,2 +1,600 @@
-// Tests of the hauptfenster window code (offscreen platform).
+// The main window on the offscreen platform: the menu tree, its mirror of
+// the run state, the shortcuts from another window during a run, the
+// listing memo, the start screen, closing during a run; the port's own
+// behaviour; the start-up's pure parts.
+#include "forms/hauptfenster.h"
+
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astro/erdreihen.h"
+#include "astro/sonne.h"
+#include "forms/anwendung.h"
+#include "forms/bedienfeldfenster.h"
+#include "forms/qtoberflaeche.h"
+#include "forms/textfenster.h"
+#include "platform/bilderliste.h"
+#include "platform/bildflaeche.h"
+#include "run/kern.h"
+#include "zustand/laufzustand.h"
+
+namespace velmora::test {
+namespace {
+
+const ErdReihen& Reihen() {
+  static const ErdReihenErgebnis ergebnis = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
+  return ergebnis.reihen;
+}
+
+// Processes events until `bedingung` holds; false after `ms` without it.
+bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!bedingung()) {
+    if (uhr.elapsed() > ms) return false;
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+class HauptfensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt").ok());
+    StartwerteSetzen(z, 800, 800, ',');
+    fenster = std::make_unique<HauptFenster>(z, sonne, bilder);
+    fenster->hilfe = [this](int kontext) { hilfeKontexte.push_back(kontext); };
+    fenster->resize(900, 700);
+  }
+
+  Kern& kern() { return fenster->Ablauf(); }
+  QAction* Aktion(const char* name) { return fenster->Aktion(QString::fromLatin1(name)); }
+
+  // Shown, past the start screen, active.
+  void ZeigenOhneStartbild() {
+    z.StartbildAktiv = false;
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+  }
+
+  // Starts a run; `tun` runs at its first message processing. The fastest
+  // speed keeps a run that nothing stops short.
+  void Lauf(std::function<void()> tun) {
+    kern().ReglerPositionSetzen(20);
+    QTimer::singleShot(0, fenster.get(), std::move(tun));
+    kern().ButtonBerechnenClick();
+  }
+
+  Laufzustand z;
+  Sonnenrechner sonne{Reihen()};
+  Bilderliste bilder;
+  std::unique_ptr<HauptFenster> fenster;
+  std::vector<int> hilfeKontexte;
+};
+
+// --- The menu tree ------------------------------------------------------------
+
+struct Zeile {
+  int ebene;
+  std::string name;
+  std::string text;
+  std::string taste;
+  bool radio;
+  bool haken;  // can be checked
+  bool gesetzt;
+  bool aktiv;
+  int hilfe;
+  bool operator==(const Zeile&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& aus, const Zeile& z) {
+  return aus << z.ebene << " " << z.name << " \"" << z.text << "\" [" << z.taste << "]"
+             << (z.radio ? " radio" : "") << (z.haken ? " haken" : "")
+             << (z.gesetzt ? " gesetzt" : "") << (z.aktiv ? " aktiv" : " gesperrt") << " hilfe "
+             << z.hilfe;
+}
+
+void Einlesen(const QList<QAction*>& aktionen, int ebene, std::vector<Zeile>& zeilen) {
+  for (const QAction* a : aktionen) {
+    const bool radio = a->actionGroup() != nullptr && a->actionGroup()->isExclusive();
+    zeilen.push_back({ebene, a->objectName().toStdString(),
+                      a->isSeparator() ? "-" : a->text().toStdString(),
+                      a->shortcut().toString(QKeySequence::PortableText).toStdString(), radio,
+                      a->isCheckable(), a->isChecked(), a->isEnabled(),
+                      a->property(kHilfeKontext).toInt()});
+    if (a->menu() != nullptr) Einlesen(a->menu()->actions(), ebene + 1, zeilen);
+  }
+}
+
+TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
+  // clang-format off
+  const std::vector<Zeile> erwartet = {
+    {0, "Datei1", "Datei", "", false, false, false, true, 0},
+    {1, "Drucken1", "Drucken", "", false, false, false, false, 110},
+    {1, "Bildspeichern1", "Bild speichern", "", false, false, false, false, 105},
+    {1, "Datenspeichern1", "Daten speichern", "", false, false, false, false, 120},
+    {1, "Beenden1", "Beenden", "", false, false, false, true, 0},
+    {0, "Darstellung1", "Darstellung", "", false, false, false, true, 200},
+    {1, "Tagesbogen1", "Tagesbogen", "F2", true, true, false, true, 210},
+    {1, "Horizontbogen1", "Horizontbogen", "F3", true, true, false, true, 220},
+    {1, "Horizontkreis1", "Horizontkreis", "F4", true, true, true, true, 230},
+    {1, "Zeitkreis1", "Zeitkreis", "F5", true, true, false, true, 240},
+    {1, "Mond1", "---", "F6", true, true, false, false, 250},
+    {0, "Ansicht1", "Ansicht", "", false, false, false, true, 0},
+    {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", false, true, true, true, 310},
+    {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", false, true, true, true, 320},
+    {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", false, true, true, true, 0},
+    {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", false, true, true, true, 350},
+    {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", false, true, false, true, 340},
+    {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", false, true, true, true, 0},
+    {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", false, true, true, true, 360},
+    {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", false, true, false, true, 0},
+    {1, "N8", "-", "", false, false, false, true, 0},
+    {0, "Einstellungen1", "Einstellungen", "", false, false, false, true, 0},
+    {1, "AzimutSN", "Azimut auf S/N beziehen", "", false, true, true, true, 420},
+    {1, "MEZ1", "MEZ/UT anzeigen", "", false, true, false, true, 430},
+    {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", false, true, false, true, 0},
+    {1, "Datum1", "Datumsanzeige", "", false, false, false, true, 440},
+    {2, "Startzeit1", "Startzeit jetzt", "", false, true, false, true, 0},
+    {2, "N9", "-", "", false, false, false, true, 0},
+    {2, "JulDay1", "Julianisches Datum", "", false, false, false, false, 0},
+    {1, "N2", "-", "", false, false, false, true, 0},
+    {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", true, true, true, true, 0},
+    {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", true, true, false, true, 0},
+    {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", true, true, false, true, 0},
+    {1, "N1", "-", "", false, false, false, true, 0},
+    {1, "Hintergrund1", "Hintergrund", "", false, false, false, false, 460},
+    {2, "HintergrFarbe", "Farbe", "", false, false, false, true, 0},
+    {1, "Farben1", "Farben", "", false, false, false, false, 470},
+    {2, "allgemein1", "allgemein", "", false, false, false, true, 0},
+    {1, "Beschriftung1", "-", "", false, false, false, true, 493},
+    {0, "Extras1", "Extras", "", false, false, false, true, 0},
+    {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", false, true, false, true, 510},
+    {1, "Koordinaten1", "---", "", false, false, false, false, 520},
+    {1, "Winkel1", "---", "", false, false, false, false, 0},
+    {1, "Entfernung1", "---", "", false, false, false, false, 0},
+    {0, "Hilfe1", "Hilfe/Info", "", false, false, false, true, 0},
+    {1, "Beschreibung1", "Programmbeschreibung", "", false, false, false, true, 5000},
+    {1, "InhaltundIndex1", "---", "", false, false, false, false, 810},
+    {1, "Copyright1", "Copyright", "", false, false, false, true, 1000},
+    {1, "Impressum1", "Information", "", false, false, false, true, 0},
+    {0, "Hinweis", "Hinweis", "", false, false, false, true, 0},
+    {1, "KVT", "Korvath", "", false, false, false, true, 0},
+  };
+  // clang-format on
+  std::vector<Zeile> gefunden;
+  Einlesen(fenster->menuBar()->actions(), 0, gefunden);
+  ASSERT_EQ(gefunden.size(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(gefunden[i], erwartet[i]) << i;
+
+  // The keys work from every window.
+  for (const Zeile& zeile : erwartet) {
+    if (!zeile.taste.empty()) {
+      EXPECT_EQ(Aktion(zeile.name.c_str())->shortcutContext(), Qt::ApplicationShortcut)
+          << zeile.name;
+    }
+  }
+  EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" VELMORA"));
+}
+
+// Each item flips or sets its field of the run state, and the menu follows.
+TEST_F(HauptfensterTest, MenuepunkteUndLaufzustandStimmenUeberein) {
+  using L = Laufzustand;
+  struct Fall {
+    const char* name;
+    Menuepunkt L::*punkt;
+    bool danach;
+    const char* vorher = nullptr;  // the radio sibling checked before
+    Menuepunkt L::*vorherPunkt = nullptr;
+  };
+  const Fall faelle[] = {
+      {"Ausgabe1", &L::Ausgabe1, false},
+      {"Ausgabefeld", &L::Ausgabefeld, false},
+      {"Globusanzeigen1", &L::Globusanzeigen1, false},
+      {"Hoehenanzeige1", &L::Hoehenanzeige1, false},
+      {"Teilstriche1", &L::Teilstriche1, true},
+      {"Himmelsscheibe1", &L::Himmelsscheibe1, false},
+      {"LinienHoBo", &L::LinienHoBo, false},
+      {"HoBoUntergang", &L::HoBoUntergang, true},
+      {"AzimutSN", &L::AzimutSN, false},
+      {"MEZ1", &L::MEZ1, true},
+      {"Ortszeit1", &L::Ortszeit1, true},
+      {"Startzeit1", &L::Startzeit1, true},
+      {"MemoZeigen", &L::MemoZeigen, true},
+      {"AufUnter2", &L::AufUnter2, true, "AufUnter1", &L::AufUnter1},
+      {"Tagesbogen1", &L::Tagesbogen1, true, "Horizontkreis1", &L::Horizontkreis1},
+      {"Zeitkreis1", &L::Zeitkreis1, true, "Tagesbogen1", &L::Tagesbogen1},
+      {"Zeitkreis1", &L::Zeitkreis1, true},  // the checked mode chosen again
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QAction* aktion = Aktion(f.name);
+    ASSERT_NE(aktion, nullptr);
+    aktion->trigger();
+    EXPECT_EQ((z.*f.punkt).Checked, f.danach);
+    EXPECT_EQ(aktion->isChecked(), f.danach);
+    if (f.vorher != nullptr) {
+      EXPECT_FALSE((z.*f.vorherPunkt).Checked);
+      EXPECT_FALSE(Aktion(f.vorher)->isChecked());
+    }
+  }
+  // State changed by the core alone reaches the menu as well.
+  z.AufUnter1.Enabled = false;
+  z.Globusanzeigen1.Checked = true;
+  fenster->Port().MenueGeaendert();
+  EXPECT_FALSE(Aktion("AufUnter1")->isEnabled());
+  EXPECT_TRUE(Aktion("Globusanzeigen1")->isChecked());
+}
+
+// --- Keys during a run ------------------------------------------------------------
+
+// The display-mode keys stop a run, also while the control panel has the
+// keyboard focus, as it has during a run.
+TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
+  ZeigenOhneStartbild();
+  BedienfeldFenster bedienfeld(kern());
+  fenster->FensterSetzen(&bedienfeld, nullptr, nullptr);
+  bedienfeld.show();
+  bedienfeld.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&bedienfeld));
+
+  struct Fall {
+    Qt::Key taste;
+    Menuepunkt Laufzustand::*modus;
+  };
+  const Fall faelle[] = {{Qt::Key_F2, &Laufzustand::Tagesbogen1},
+                         {Qt::Key_F3, &Laufzustand::Horizontbogen1},
+                         {Qt::Key_F5, &Laufzustand::Zeitkreis1},
+                         {Qt::Key_F4, &Laufzustand::Horizontkreis1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
+    bool gedrueckt = false;
+    Lauf([&] {
+      ASSERT_TRUE(kern().Laeuft());
+      QTest::keyClick(QApplication::activeWindow(), f.taste);
+      gedrueckt = true;
+    });
+    EXPECT_TRUE(gedrueckt);
+    EXPECT_FALSE(kern().Laeuft());
+    EXPECT_TRUE((z.*f.modus).Checked);
+    EXPECT_TRUE(z.StopAngefordert);
+    // Stopped long before its last step; the horizon arc has no steps.
+    if (f.modus != &Laufzustand::Horizontbogen1) {
+      EXPECT_LT(z.Schritt, 5);
+    }
+    // The mode change blacked the picture out.
+    const QImage& bild = fenster->Flaeche().Flaeche().Gezeigt();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.pixel(bild.width() / 2, bild.height() / 2) & 0xFFFFFF, 0u);
+  }
+}
+
+// A focused edit does not keep the menu's keys for itself.
+TEST_F(HauptfensterTest, MenuetastenAuchAusEinemEingabefeld) {
+  ZeigenOhneStartbild();
+  QWidget werkzeug(nullptr, Qt::Tool);
+  QLineEdit feld(QStringLiteral("53,5"), &werkzeug);
+  werkzeug.show();
+  werkzeug.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&werkzeug));
+  feld.setFocus();
+  ASSERT_TRUE(feld.hasFocus());
+
+  QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_FALSE(z.Ausgabefeld.Checked);
+  EXPECT_FALSE(feld.hasSelectedText());
+  QTest::keyClick(&feld, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_TRUE(z.HoBoUntergang.Checked);
+  EXPECT_EQ(feld.text(), QStringLiteral("53,5"));
+  // Other keys stay the edit's.
+  QTest::keyClick(&feld, Qt::Key_Backspace);
+  EXPECT_EQ(feld.text(), QStringLiteral("53,"));
+
+  // A modal window blocks the menu: there the keys are the edit's again.
+  QDialog dialog(fenster.get());
+  QLineEdit text(QStringLiteral("abc"), &dialog);
+  bool geprueft = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    text.setFocus();
+    QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(text.hasSelectedText());
+    EXPECT_FALSE(z.Ausgabefeld.Checked);
+    geprueft = true;
+    dialog.accept();
+  });
+  dialog.exec();
+  EXPECT_TRUE(geprueft);
+}
+
+// --- The listing memo ---------------------------------------------------------
+
+TEST_F(HauptfensterTest, AusgabefeldMitStrgDUndSeineEigenschaften) {
+  QPlainTextEdit& memo = fenster->Memo();
+  EXPECT_TRUE(memo.isReadOnly());
+  EXPECT_TRUE(memo.isHidden());
+  EXPECT_EQ(memo.geometry(), QRect(216, 14, 600, 560));
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("MemoAusgabe"));
+  EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo.font().pointSize(), 9);
+  EXPECT_EQ(memo.palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(memo.toolTip(),
+            QString::fromUtf8(" Das Ausgabefeld läßt sich mit Ctrl+D aus- und einblenden "));
+  EXPECT_TRUE(memo.textInteractionFlags() & Qt::TextSelectableByMouse);
+
+  ZeigenOhneStartbild();
+  for (bool sichtbar : {true, false, true}) {
+    QTest::keyClick(fenster.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(memo.isVisible(), sichtbar);
+    EXPECT_EQ(z.MemoZeigen.Checked, sichtbar);
+    EXPECT_EQ(Aktion("MemoZeigen")->isChecked(), sichtbar);
+  }
+
+  // A run sets the width from the picture's and writes header and rows; the
+  // memo follows its newest row.
+  Lauf([&] {});
+  EXPECT_EQ(memo.width(), qRound(fenster->Flaeche().width() / 1.706667));
+  EXPECT_EQ(memo.height(), 560);
+  EXPECT_GT(memo.blockCount(), 300);
+  EXPECT_TRUE(memo.toPlainText().startsWith(QStringLiteral("Datenausgabe")));
+  EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
+}
+
+// --- Start screen -------------------------------------------------------------
+
+TEST_F(HauptfensterTest, StartbildBeimZeigenUndNachJederGroessenaenderung) {
+  Bildflaeche& flaeche = fenster->Flaeche();
+  const QImage& gezeigt = flaeche.Flaeche().Gezeigt();
+  fenster->show();
+  ASSERT_TRUE(Warten([&] { return !gezeigt.isNull(); }));
+  EXPECT_EQ(gezeigt.size(), flaeche.size());
+  QPushButton& weiter = fenster->Weiter();
+  EXPECT_TRUE(weiter.isVisible());
+  EXPECT_EQ(weiter.geometry(),
+            QRect(flaeche.width() / 2 - 66, flaeche.height() - 56, 132, 32));
+  EXPECT_EQ(weiter.font().pointSize(), 12);
+  EXPECT_EQ(z.Bildbreite, flaeche.width());
+
+  // An expose only presents the last frame.
+  const qint64 erstes = gezeigt.cacheKey();
+  flaeche.repaint();
+  QTest::qWait(20);
+  EXPECT_EQ(gezeigt.cacheKey(), erstes);
+
+  // A new size: new metrics and a new start screen of that size.
+  fenster->resize(700, 500);
+  ASSERT_TRUE(Warten([&] { return gezeigt.size() == flaeche.size(); }));
+  EXPECT_EQ(z.Bildbreite, flaeche.width());
+  EXPECT_EQ(z.Bildhoehe, flaeche.height());
+  EXPECT_EQ(weiter.y(), flaeche.height() - 56);
+
+  // After "Weiter" a resize only renews the metrics.
+  QTest::mouseClick(&weiter, Qt::LeftButton);
+  EXPECT_FALSE(z.StartbildAktiv);
+  EXPECT_FALSE(weiter.isVisible());
+  EXPECT_TRUE(Aktion("AufUnter1")->isEnabled());
+  const qint64 letztes = gezeigt.cacheKey();
+  fenster->resize(800, 600);
+  ASSERT_TRUE(Warten([&] { return z.Bildbreite == flaeche.width(); }));
+  QTest::qWait(20);
+  EXPECT_EQ(gezeigt.cacheKey(), letztes);
+  EXPECT_DOUBLE_EQ(z.MassstabBreite, flaeche.width() / 1280.0);
+}
+
+// --- Closing --------------------------------------------------------------------
+
+// A close during a run stops it; the window closes only once the run loop
+// has returned. A "Start" in the same message processing does not keep the
+// program alive.
+TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
+  struct Fall {
+    const char* name;
+    bool nochmalStart;
+    bool ueberBeenden;
+  };
+  const Fall faelle[] = {{"Schließfeld", false, false},
+                         {"Beenden", false, true},
+                         {"Schließfeld und gleich wieder Start", true, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ZeigenOhneStartbild();
+    bool geprueft = false;
+    Lauf([&] {
+      if (f.ueberBeenden) {
+        Aktion("Beenden1")->trigger();
+      } else {
+        EXPECT_FALSE(fenster->close());
+      }
+      EXPECT_TRUE(fenster->isVisible());
+      EXPECT_TRUE(z.StopAngefordert);
+      if (f.nochmalStart) kern().ButtonBerechnenClick();
+      geprueft = true;
+    });
+    EXPECT_TRUE(geprueft);
+    EXPECT_FALSE(kern().Laeuft());
+    EXPECT_TRUE(Warten([&] { return !fenster->isVisible(); }));
+    EXPECT_LT(z.Schritt, z.Schrittzahl);
+  }
+}
+
+TEST_F(HauptfensterTest, BeendenOhneLaufSchliesstSofort) {
+  ZeigenOhneStartbild();
+  Aktion("Beenden1")->trigger();
+  EXPECT_FALSE(fenster->isVisible());
+}
+
+// --- Help -----------------------------------------------------------------------
+
+TEST_F(HauptfensterTest, F1AufEinemMenuepunktOeffnetDieHilfeAnSeinemKontext) {
+  struct Fall {
+    const char* name;
+    int kontext;
+  };
+  const Fall faelle[] = {
+      {"Tagesbogen1", 210},      // its own
+      {"Hoehenanzeige1", 350},   // its own
+      {"Startzeit1", 440},       // none: that of its submenu "Datumsanzeige"
+      {"Globusanzeigen1", 0},    // none, nor has "Ansicht": the contents
+      {"Beschreibung1", 5000},
+  };
+  ZeigenOhneStartbild();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QAction* aktion = Aktion(f.name);
+    QMenu* menue = nullptr;
+    for (QMenu* m : fenster->findChildren<QMenu*>()) {
+      if (m->actions().contains(aktion)) menue = m;
+    }
+    ASSERT_NE(menue, nullptr);
+    menue->popup(fenster->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    menue->setActiveAction(aktion);
+    hilfeKontexte.clear();
+    QTest::keyClick(menue, Qt::Key_F1);
+    ASSERT_TRUE(Warten([&] { return !hilfeKontexte.empty(); }));
+    EXPECT_EQ(hilfeKontexte, std::vector<int>{f.kontext});
+    EXPECT_FALSE(menue->isVisible());
+  }
+}
+
+// --- The port -------------------------------------------------------------------
+
+TEST(QtOberflaeche, SchlafenLaesstEingabenUndVerzoegertesLoeschenLaufen) {
+  QtOberflaeche ob;
+  bool gelaufen = false;
+  QTimer::singleShot(0, [&] { gelaufen = true; });
+  ob.Schlafen(30);
+  EXPECT_TRUE(gelaufen);
+
+  // A handler in the run's message processing deletes a window later; the
+  // deletion does not wait for the run's end.
+  QPointer<QObject> objekt = new QObject;
+  QTimer::singleShot(0, [&] { objekt->deleteLater(); });
+  QEventLoop ebene;  // the run is itself called from a handler
+  QTimer::singleShot(0, &ebene, [&] {
+    ob.NachrichtenVerarbeiten();
+    ob.NachrichtenVerarbeiten();
+    EXPECT_TRUE(objekt.isNull());
+    ebene.quit();
+  });
+  ebene.exec();
+  EXPECT_LE(ob.Uhrzeit(), ob.Uhrzeit());
+}
+
+TEST(QtOberflaeche, OhneFensterGeschiehtNichts) {
+  QtOberflaeche ob;
+  ob.NachrichtenVerarbeiten();
+  ob.BildLoeschen();
+  ob.BildZeigen();
+  ob.WeiterPlatzieren(1, 2);
+  ob.WeiterSichtbar(true);
+  ob.MemoSetzen({"a"});
+  ob.MemoAnfuegen("b");
+  ob.MemoBreite(10);
+  ob.MemoSichtbar(true);
+  ob.BedienfeldSichtbar(true);
+  ob.DatenfensterSichtbar(true);
+  ob.ReglerFokus();
+  ob.MenueGeaendert();
+  ob.BedienfeldGeaendert();
+  ob.DatenfensterGeaendert();
+  EXPECT_EQ(ob.ClientBreite(), 0);
+  EXPECT_EQ(ob.ClientHoehe(), 0);
+  EXPECT_GT(ob.BildschirmBreite(), 0);
+  EXPECT_GT(ob.BildschirmHoehe(), 0);
+}
+
+TEST(QtOberflaeche, MeldungstextMitQtsZeilenumbruechen) {
+  EXPECT_EQ(MeldungsText("a\r\nb"), QStringLiteral("a\nb"));
+  EXPECT_EQ(MeldungsText("a\rb  "), QStringLiteral("a\nb  "));
+  EXPECT_EQ(MeldungsText("Auflösung"), QString::fromUtf8("Auflösung"));
+}
+
+// --- Start-up -----------------------------------------------------------------------
+
+TEST(Anwendung, AnzeigeVorhanden) {
+  struct Fall {
+    const char* plattform;
+    const char* display;
+    const char* wayland;
+    bool vorhanden;
+  };
+  const Fall faelle[] = {
+      {"", "", "", false},
+      {"", ":0", "", true},
+      {"", "", "wayland-0", true},
+      {"xcb", "", "", false},
+      {"xcb", "", "wayland-0", false},
+      {"xcb:nograb", ":1", "", true},
+      {"wayland", ":0", "", false},
+      {"wayland-egl", "", "wayland-0", true},
+      {"wayland;xcb", ":0", "", true},
+      {"offscreen", "", "", true},
+      {"offscreen:configfile=s.json", "", "", true},
+      {"vnc", "", "", true},
+      {";", "", "", false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(AnzeigeVorhanden(f.plattform, f.display, f.wayland), f.vorhanden)
+        << "'" << f.plattform << "' '" << f.display << "' '" << f.wayland << "'";
+  }
+}
+
+// Without a display the program says so in one line and points to the
+// batch mode, instead of failing in Qt's platform plugin.
+TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
+  QProcess programm;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    umgebung.remove(QString::fromLatin1(name));
+  }
+  programm.setProcessEnvironment(umgebung);
+  programm.start(QStringLiteral(VELMORA_EXE), {});
+  ASSERT_TRUE(programm.waitForFinished(60000));
+  EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programm.exitCode(), 1);
+  EXPECT_EQ(programm.readAllStandardError().toStdString(), std::string(kKeineAnzeige) + "\n");
+  EXPECT_TRUE(programm.readAllStandardOutput().isEmpty());
+}
+
+TEST(Anwendung, StartwerteAusDemBildschirm) {
+  Laufzustand z;
+  z.StartbildAktiv = false;
+  z.Laufart = 3;
+  StartwerteSetzen(z, 1920, 1080, '.');
+  EXPECT_EQ(z.Bildbreite, 1920);
+  EXPECT_EQ(z.Bildhoehe, 1080);
+  EXPECT_EQ(z.BildschirmBreiteStart, 1920);
+  EXPECT_EQ(z.BildschirmHoeheStart, 1080);
+  EXPECT_DOUBLE_EQ(z.MassstabBreite, 1.5);
+  EXPECT_EQ(z.Laufart, 1);
+  EXPECT_TRUE(z.StartbildAktiv);
+  EXPECT_TRUE(z.DatenfensterAnzeigen);
+  EXPECT_TRUE(z.AzimutAufSN);
+  EXPECT_EQ(z.Leerlaufgrenze, 1.0 / 288.0);
+  EXPECT_EQ(z.Dezimaltrenner, '.');
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -13,5 +13,9 @@ QImage sternfeld();                           // 326 x 271, 8-bit palette
 QImage logo();                                // 350 x 215, RGB
 QImage ringschema();                          // 282 x 274, RGB
 QImage park();                                // 874 x 422, RGB
+QImage hinweis(const QImage& logoBild);       // 789 x 701, RGB; the logo drawn small
+
+// Writes the picture as JPEG; returns false and reports on failure.
+bool alsJpegSpeichern(const QImage& bild, const QString& datei);
 
 }  // namespace bilder

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the picture generator and draws all six pictures into assets/bilder.
+# Builds the picture generator, draws all six pictures into assets/bilder
+# and the notice picture into Data/Hinweis.jpg.
 #
 #   tools/bilder/erzeugen.sh                 draw the pictures
 #   tools/bilder/erzeugen.sh --landflaechen  first make tools/bilder/landflaechen.txt
@@ -39,4 +40,5 @@ elif [ $# -gt 0 ]; then
   exit 2
 fi
 
-"$bau/bilder_erzeugen" "$wurzel/assets/bilder" "$wurzel/tools/bilder/landflaechen.txt"
+"$bau/bilder_erzeugen" "$wurzel/assets/bilder" "$wurzel/tools/bilder/landflaechen.txt" \
+  "$wurzel/Data/Hinweis.jpg"

@@ -1,7 +1,8 @@
 // Generator of the program's pictures.
 //
-//   bilder_erzeugen AUSGABEORDNER LANDFLAECHEN.txt
-//       draws all six pictures into AUSGABEORDNER
+//   bilder_erzeugen AUSGABEORDNER LANDFLAECHEN.txt [HINWEIS.jpg]
+//       draws all six pictures into AUSGABEORDNER, and the notice picture
+//       as JPEG into HINWEIS.jpg when that is given
 //   bilder_erzeugen --landflaechen NATURALEARTH.shp LANDFLAECHEN.txt
 //       makes the text file of land outlines from the shapefile
 //
@@ -66,9 +67,9 @@ int main(int argc, char** argv)
         std::printf("%zu Umrisse geschrieben\n", land.size());
         return 0;
     }
-    if (a.size() != 3) {
+    if (a.size() != 3 && a.size() != 4) {
         std::fprintf(stderr,
-                     "Aufruf: bilder_erzeugen AUSGABEORDNER LANDFLAECHEN.txt\n"
+                     "Aufruf: bilder_erzeugen AUSGABEORDNER LANDFLAECHEN.txt [HINWEIS.jpg]\n"
                      "        bilder_erzeugen --landflaechen NATURALEARTH.shp LANDFLAECHEN.txt\n");
         return 2;
     }
@@ -85,8 +86,11 @@ int main(int argc, char** argv)
     ok &= speichern(scheibe, ziel, QStringLiteral("himmelsscheibe.png"));
     ok &= speichern(erdkugel(land), ziel, QStringLiteral("erdkugel.png"));
     ok &= speichern(sternfeld(), ziel, QStringLiteral("sternfeld.png"));
-    ok &= speichern(logo(), ziel, QStringLiteral("logo.png"));
+    const QImage logoBild = logo();
+    ok &= speichern(logoBild, ziel, QStringLiteral("logo.png"));
     ok &= speichern(ringschema(), ziel, QStringLiteral("ringschema.png"));
     ok &= speichern(park(), ziel, QStringLiteral("park.png"));
+    if (a.size() == 4)
+        ok &= alsJpegSpeichern(hinweis(logoBild), a[3]);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,81 @@
+// The run engine's port on Qt: message processing, waits and clocks, and
+// the widgets of the main window and the other windows the run reaches.
+// Every widget may be missing (null); the port then leaves it out.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+
+#include "run/oberflaeche.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace velmora {
+
+class Bildflaeche;
+class BedienfeldFenster;
+class DatenFenster;
+
+struct QtFenster {
+  QWidget* haupt = nullptr;  // owner of the message boxes
+  Bildflaeche* flaeche = nullptr;
+  QPlainTextEdit* memo = nullptr;
+  QPushButton* weiter = nullptr;
+  QPointer<BedienfeldFenster> bedienfeld;
+  QPointer<DatenFenster> daten;
+  // Brings the menu's check marks and enabled states in line with the run
+  // state.
+  std::function<void()> menue;
+};
+
+class QtOberflaeche : public Oberflaeche {
+ public:
+  QtOberflaeche();
+
+  QtFenster fenster;
+
+  void NachrichtenVerarbeiten() override;
+  // Waits while the windows keep working: user input is handled during
+  // the wait, as in a message processing.
+  void Schlafen(int millisekunden) override;
+  double Uhrzeit() override;
+  LokalesDatum Heute() override;
+
+  int32_t BildschirmBreite() override;
+  int32_t BildschirmHoehe() override;
+  int32_t ClientBreite() override;
+  int32_t ClientHoehe() override;
+
+  void BildLoeschen() override;
+  void BildZeigen() override;
+
+  void Meldung(const std::string& text, const std::string& titel) override;
+
+  void WeiterPlatzieren(int32_t links, int32_t oben) override;
+  void WeiterSichtbar(bool sichtbar) override;
+
+  void MemoSetzen(const std::vector<std::string>& zeilen) override;
+  void MemoAnfuegen(const std::string& zeile) override;
+  void MemoBreite(int32_t breite) override;
+  void MemoSichtbar(bool sichtbar) override;
+
+  void BedienfeldSichtbar(bool sichtbar) override;
+  void DatenfensterSichtbar(bool sichtbar) override;
+  void ReglerFokus() override;
+
+  void MenueGeaendert() override;
+  void BedienfeldGeaendert() override;
+  void DatenfensterGeaendert() override;
+
+ private:
+  QElapsedTimer uhr_;
+};
+
+// A message text with the platform's line breaks (CR LF or a lone CR) as
+// Qt's.
+QString MeldungsText(const std::string& text);
+
+}  // namespace velmora

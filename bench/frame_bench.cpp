@@ -19,6 +19,7 @@
 #include "cli/stapel.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
+#include "run/ohnefenster.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
 
@@ -41,7 +42,7 @@ const ErdReihen* Reihen() {
 
 // Times every frame from Clear to Release and ends the run when the
 // benchmark has enough frames.
-class MessOberflaeche : public Oberflaeche {
+class MessOberflaeche : public OhneFenster {
  public:
   MessOberflaeche(benchmark::State& state, Zeichenflaeche& flaeche)
       : state_(state), flaeche_(flaeche) {}
@@ -65,27 +66,11 @@ class MessOberflaeche : public Oberflaeche {
       kern->ButtonEndeClick();
     }
   }
-  void NachrichtenVerarbeiten() override {}
-  void Schlafen(int) override {}
-  double Uhrzeit() override { return 0; }
-  LokalesDatum Heute() override { return {2014, 3, 21}; }
   int32_t BildschirmBreite() override { return kBreite; }
   int32_t BildschirmHoehe() override { return kHoehe; }
   int32_t ClientBreite() override { return kBreite; }
   int32_t ClientHoehe() override { return kHoehe; }
   void Meldung(const std::string&, const std::string&) override {}
-  void WeiterPlatzieren(int32_t, int32_t) override {}
-  void WeiterSichtbar(bool) override {}
-  void MemoSetzen(const std::vector<std::string>&) override {}
-  void MemoAnfuegen(const std::string&) override {}
-  void MemoBreite(int32_t) override {}
-  void MemoSichtbar(bool) override {}
-  void BedienfeldSichtbar(bool) override {}
-  void DatenfensterSichtbar(bool) override {}
-  void ReglerFokus() override {}
-  void MenueGeaendert() override {}
-  void BedienfeldGeaendert() override {}
-  void DatenfensterGeaendert() override {}
 
  private:
   benchmark::State& state_;

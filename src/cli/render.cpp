@@ -10,6 +10,7 @@
 #include "astro/sonne.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
+#include "run/ohnefenster.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
 
@@ -23,7 +24,7 @@ constexpr int kGroessteSeite = 32767;
 // that stands still (no idle stop). Once the chosen frame is shown, the
 // next message processing ends the run; a paused run goes on step by step
 // as under a user pressing "Einzel".
-class RenderOberflaeche : public Oberflaeche {
+class RenderOberflaeche : public OhneFenster {
  public:
   RenderOberflaeche(Zeichenflaeche& flaeche, int32_t letztes)
       : flaeche_(flaeche), letztes_(letztes) {}
@@ -39,9 +40,6 @@ class RenderOberflaeche : public Oberflaeche {
       kern->ButtonEinzelClick();
     }
   }
-  void Schlafen(int) override {}
-  double Uhrzeit() override { return 0; }
-  LokalesDatum Heute() override { return {2014, 3, 21}; }
   int32_t BildschirmBreite() override { return flaeche_.Breite(); }
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }
   int32_t ClientBreite() override { return flaeche_.Breite(); }
@@ -53,18 +51,6 @@ class RenderOberflaeche : public Oberflaeche {
     if (kern != nullptr && kern->Laeuft()) ++gezeigt_;
   }
   void Meldung(const std::string& text, const std::string&) override { meldungen.push_back(text); }
-  void WeiterPlatzieren(int32_t, int32_t) override {}
-  void WeiterSichtbar(bool) override {}
-  void MemoSetzen(const std::vector<std::string>&) override {}
-  void MemoAnfuegen(const std::string&) override {}
-  void MemoBreite(int32_t) override {}
-  void MemoSichtbar(bool) override {}
-  void BedienfeldSichtbar(bool) override {}
-  void DatenfensterSichtbar(bool) override {}
-  void ReglerFokus() override {}
-  void MenueGeaendert() override {}
-  void BedienfeldGeaendert() override {}
-  void DatenfensterGeaendert() override {}
 
  private:
   Zeichenflaeche& flaeche_;

@@ -3,6 +3,7 @@
 #include "astro/sonne.h"
 #include "output/datenausgabe.h"
 #include "run/kern.h"
+#include "run/ohnefenster.h"
 
 #include <ostream>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The port without windows: no waits, a clock that stands still (no idle
 // stop), and a stop as soon as the listing can get no more rows.
-class StapelOberflaeche : public Oberflaeche {
+class StapelOberflaeche : public OhneFenster {
  public:
   Kern* kern = nullptr;
   std::vector<std::string> kopf;
@@ -26,33 +27,14 @@ class StapelOberflaeche : public Oberflaeche {
       kern->ButtonEndeClick();
     }
   }
-  void Schlafen(int) override {}
-  double Uhrzeit() override { return 0; }
-  LokalesDatum Heute() override { return {2014, 3, 21}; }
-  int32_t BildschirmBreite() override { return 1280; }
-  int32_t BildschirmHoehe() override { return 1024; }
-  int32_t ClientBreite() override { return 1280; }
-  int32_t ClientHoehe() override { return 1024; }
-  void BildLoeschen() override {}
-  void BildZeigen() override {}
   void Meldung(const std::string& text, const std::string&) override {
     meldungen.push_back(text);
   }
-  void WeiterPlatzieren(int32_t, int32_t) override {}
-  void WeiterSichtbar(bool) override {}
   void MemoSetzen(const std::vector<std::string>& z) override {
     kopf = z;
     zeilen.clear();
   }
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
-  void MemoBreite(int32_t) override {}
-  void MemoSichtbar(bool) override {}
-  void BedienfeldSichtbar(bool) override {}
-  void DatenfensterSichtbar(bool) override {}
-  void ReglerFokus() override {}
-  void MenueGeaendert() override {}
-  void BedienfeldGeaendert() override {}
-  void DatenfensterGeaendert() override {}
 };
 
 bool Eines(const std::string& wert, std::initializer_list<const char*> erlaubt) {

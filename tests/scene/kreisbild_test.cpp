@@ -16,6 +16,7 @@
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
 #include "run/kern.h"
+#include "run/ohnefenster.h"
 #include "run/oberflaeche.h"
 #include "scene/aufzeichnung.h"
 #include "scene/bilder.h"
@@ -33,7 +34,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A port without windows whose client area the test chooses. The canvas
 // keeps only the frame being drawn; the run stops at the end of pass
 // `bilder`, so the recording holds that pass's picture.
-class KreisPort : public Oberflaeche {
+class KreisPort : public OhneFenster {
  public:
   Kern* kern = nullptr;
   Aufzeichnung* leinwand = nullptr;
@@ -56,28 +57,10 @@ class KreisPort : public Oberflaeche {
     }
     if (z.Schritt >= bilder) kern->ButtonEndeClick();
   }
-  void Schlafen(int) override {}
-  double Uhrzeit() override { return 0; }
-  LokalesDatum Heute() override { return {2014, 3, 21}; }
-  int32_t BildschirmBreite() override { return 1280; }
-  int32_t BildschirmHoehe() override { return 1024; }
   int32_t ClientBreite() override { return breite; }
   int32_t ClientHoehe() override { return hoehe; }
   void BildLoeschen() override { leinwand->aufrufe.clear(); }
-  void BildZeigen() override {}
   void Meldung(const std::string& text, const std::string&) override { meldungen.push_back(text); }
-  void WeiterPlatzieren(int32_t, int32_t) override {}
-  void WeiterSichtbar(bool) override {}
-  void MemoSetzen(const std::vector<std::string>&) override {}
-  void MemoAnfuegen(const std::string&) override {}
-  void MemoBreite(int32_t) override {}
-  void MemoSichtbar(bool) override {}
-  void BedienfeldSichtbar(bool) override {}
-  void DatenfensterSichtbar(bool) override {}
-  void ReglerFokus() override {}
-  void MenueGeaendert() override {}
-  void BedienfeldGeaendert() override {}
-  void DatenfensterGeaendert() override {}
 
  private:
   int schritt_ = 0;

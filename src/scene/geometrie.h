@@ -20,6 +20,20 @@ struct Punkt {
 // is left out.
 std::optional<int32_t> Pixel(double x);
 
+// The same widened to 64 bits, for coordinates summed before they are
+// drawn.
+inline std::optional<int64_t> Gerundet(double x) {
+  const auto p = Pixel(x);
+  if (!p) return std::nullopt;
+  return *p;
+}
+
+// A coordinate worked out in 64 bits, when it fits the canvas's 32.
+inline std::optional<int32_t> Koordinate(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
 // Metrics after the main window changed size; draws nothing.
 void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe);
 

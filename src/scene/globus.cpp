@@ -10,19 +10,6 @@
 namespace velmora {
 namespace {
 
-// A coordinate worked out in 64 bits, when it fits the canvas's 32.
-std::optional<int32_t> Koordinate(int64_t v) {
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
-
-// Rounded to a pixel; nothing for a value that is not finite or too large,
-// which is never handed to the rounding.
-std::optional<int64_t> Gerundet(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  return Pixel(x);
-}
-
 // A picture stretched into a rectangle; an empty or unplaceable rectangle
 // draws nothing.
 void Einpassen(Leinwand& l, int bild, int64_t links, int64_t oben, int64_t rechts, int64_t unten,

@@ -47,19 +47,6 @@ constexpr std::size_t kFreieNutzung = 6;
 // Widest window whose width still enters the vertical layout.
 constexpr int32_t kBreiteFuerHoehen = 1280;
 
-// A coordinate worked out in 64 bits, when it fits the canvas's 32.
-std::optional<int32_t> Koordinate(int64_t v) {
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
-
-// Rounded to a pixel; nothing for a value that is not finite or too large,
-// which is never handed to the rounding.
-std::optional<int64_t> Gerundet(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  return Pixel(x);
-}
-
 // A picture stretched into a rectangle; an empty or unplaceable rectangle
 // draws nothing.
 void Einpassen(Leinwand& l, int bild, std::optional<int64_t> links, std::optional<int64_t> oben,

@@ -18,19 +18,6 @@ constexpr int kSonnenRadius = 5;       // rise, noon and set dots
 constexpr int kBuchstabenVersatz = 5;  // compass letters start this far left
 constexpr int kSchriftGroesse = 10;    // compass letters and altitude marks
 
-// A coordinate worked out in 64 bits, when it fits the canvas's 32.
-std::optional<int32_t> Koordinate(int64_t v) {
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
-
-// Rounded to a pixel; nothing for a value that is not finite or too large,
-// which is never handed to the rounding.
-std::optional<int32_t> Gerundet(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  return Pixel(x);
-}
-
 // A rounded scale length; the lengths derive from the window width and
 // always fit.
 int64_t Laenge(double x) {

@@ -1,0 +1,307 @@
+// Pins the program's visible output while its code changes shape: the
+// listings of about forty batch runs and the canvas calls of about twenty
+// frames, kept as hashes in korpus.txt, with one listing kept readable in
+// probe_listing.txt.
+//
+// After an intended change of output, write the corpus again with
+//   VELMORA_KORPUS_SCHREIBEN=1 build/default/tests/velmora_golden_tests
+// and look at the difference of the readable sample before committing.
+// VELMORA_KORPUS_AUSGABE=folder also writes each frame's calls there as text.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro/erdreihen.h"
+#include "astro/sonne.h"
+#include "cli/stapel.h"
+#include "run/kern.h"
+#include "run/ohnefenster.h"
+#include "scene/aufzeichnung.h"
+#include "scene/bilder.h"
+#include "scene/geometrie.h"
+
+namespace velmora {
+namespace {
+
+const std::string kKorpus = VELMORA_GOLDEN_DIR "/korpus.txt";
+const std::string kProbe = VELMORA_GOLDEN_DIR "/probe_listing.txt";
+
+uint64_t Fnv1a(const std::string& s) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string Hex(uint64_t h) {
+  char b[17];
+  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
+  return b;
+}
+
+const ErdReihen& Reihen() {
+  static const ErdReihen reihen = [] {
+    ErdReihenErgebnis e = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
+    if (!e.ok()) std::abort();
+    return e.reihen;
+  }();
+  return reihen;
+}
+
+std::vector<std::string> Worte(const std::string& zeile) {
+  std::istringstream in(zeile);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+// --- Listings -----------------------------------------------------------------
+
+struct Listenfall {
+  const char* name;
+  const char* argumente;
+};
+
+// Modes, variants, poles, equator, both hemispheres, the three time scales
+// and standard altitudes, years far apart, input the run refuses.
+const Listenfall kListen[] = {
+    {"hk1_nord", "--mode horizon-circle --variant 1"},
+    {"hk1_sued", "--mode horizon-circle --variant 1 --latitude -33.9 --longitude -18.4"},
+    {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 0"},
+    {"hk1_nordpol", "--mode horizon-circle --variant 1 --latitude 90"},
+    {"hk1_suedpol", "--mode horizon-circle --variant 1 --latitude -90"},
+    {"hk1_polarkreis", "--mode horizon-circle --variant 1 --latitude 69.6 --standard-altitude centre"},
+    {"hk1_geometrisch", "--mode horizon-circle --variant 1 --latitude 48.2 --standard-altitude geometric"},
+    {"hk2", "--mode horizon-circle --variant 2"},
+    {"hk3_nord", "--mode horizon-circle --variant 3 --latitude 60"},
+    {"hk3_sued", "--mode horizon-circle --variant 3 --latitude -45 --standard-altitude centre"},
+    {"hk3_geometrisch", "--mode horizon-circle --variant 3 --latitude 10 --standard-altitude geometric"},
+    {"zk1_nord", "--mode time-circle --variant 1 --date 2024-01-01 --latitude 51 --longitude -7"},
+    {"zk1_sued", "--mode time-circle --variant 1 --latitude -70 --longitude -150"},
+    {"zk1_aequator", "--mode time-circle --variant 1 --latitude 0 --longitude 179"},
+    {"zk1_pol", "--mode time-circle --variant 1 --latitude 89.9 --standard-altitude geometric"},
+    {"zk1_mittelpunkt", "--mode time-circle --variant 1 --latitude 66 --standard-altitude centre"},
+    {"zk3_nord", "--mode time-circle --variant 3 --latitude 30"},
+    {"zk3_sued", "--mode time-circle --variant 3 --latitude -80 --standard-altitude centre"},
+    {"zk3_nordsn", "--mode time-circle --variant 3 --latitude 75 --azimuth-reference north"},
+    {"tb1", "--mode day-arc --variant 1"},
+    {"tb1_mez", "--mode day-arc --variant 1 --time cet --latitude 52.5 --longitude -13.4"},
+    {"tb1_oz", "--mode day-arc --variant 1 --time lmt --latitude 52.5 --longitude -13.4"},
+    {"tb1_nord_bezug", "--mode day-arc --variant 1 --azimuth-reference north --latitude -34"},
+    {"tb1_nordpol", "--mode day-arc --variant 1 --latitude 90 --date 2000-01-01"},
+    {"tb1_suedpol_mez", "--mode day-arc --variant 1 --latitude -89.5 --time cet"},
+    {"tb1_aequator", "--mode day-arc --variant 1 --latitude 0 --longitude 0 --standard-altitude centre"},
+    {"tb1_altertum", "--mode day-arc --variant 1 --date -500-03-21 --latitude 37.9 --longitude -23.7"},
+    {"tb1_fern", "--mode day-arc --variant 1 --date 4999-12-31 --latitude 40 --longitude 74"},
+    {"tb1_julianisch", "--mode day-arc --variant 1 --date 1582-10-01 --latitude 41.9 --longitude -12.5"},
+    {"tb1_schaltjahr", "--mode day-arc --variant 1 --date 2000-02-28 --latitude 65 --standard-altitude geometric"},
+    {"tb1_datumsgrenze", "--mode day-arc --variant 1 --longitude 180 --time lmt --latitude -15"},
+    {"tb1_csv", "--mode day-arc --variant 1 --csv --latitude 78.2 --time cet"},
+    {"tb2", "--mode day-arc --variant 2"},
+    {"tb3", "--mode day-arc --variant 3 --date 2024-06-21 --latitude 47.4"},
+    {"hb", "--mode horizon-arc --latitude 20"},
+    {"zk3_csv", "--mode time-circle --variant 3 --csv --latitude -20"},
+    {"hk3_csv_komma", "--mode horizon-circle --variant 3 --csv --latitude 0"},
+    {"fehler_breite", "--mode day-arc --latitude 91"},
+    {"fehler_jahr", "--mode time-circle --date 5000-01-01"},
+    {"fehler_text", "--mode horizon-circle --latitude abc"},
+};
+
+std::string Listing(const std::string& argumente) {
+  StapelOptionen opt;
+  const std::string fehler = StapelOptionenLesen(Worte(argumente), opt);
+  if (!fehler.empty()) return "options: " + fehler;
+  std::ostringstream aus, err;
+  const int status = StapelLauf(Reihen(), opt, aus, err);
+  return "status " + std::to_string(status) + "\n" + aus.str() + "--- stderr\n" + err.str();
+}
+
+// --- Frames -------------------------------------------------------------------
+
+// Ends the run once frame `letztes` is shown and keeps that frame's calls.
+class BildOberflaeche : public OhneFenster {
+ public:
+  BildOberflaeche(Aufzeichnung& l, int32_t b, int32_t h, int32_t letztes)
+      : l_(l), b_(b), h_(h), letztes_(letztes) {}
+  Kern* kern = nullptr;
+  std::vector<Aufruf> bild;
+  std::string daten;
+
+  void NachrichtenVerarbeiten() override {
+    Laufzustand& z = kern->Zustand();
+    if (gezeigt_ >= letztes_) {
+      if (!z.StopAngefordert) kern->ButtonEndeClick();
+    } else if (z.Pausiert) {
+      kern->ButtonEinzelClick();
+    }
+  }
+  int32_t BildschirmBreite() override { return b_; }
+  int32_t BildschirmHoehe() override { return h_; }
+  void BildLoeschen() override { l_.aufrufe.clear(); }
+  void BildZeigen() override {
+    if (kern == nullptr || !kern->Laeuft()) return;
+    ++gezeigt_;
+    if (gezeigt_ == letztes_) {
+      bild = l_.aufrufe;
+      const DatenfensterTexte& d = kern->Zustand().Datenfenster;
+      daten = d.Label1 + "|" + d.LabelDatum + "|" + d.Label2 + "|" + d.LabelAufgang + "|" +
+              d.Label3 + "|" + d.LabelHoehe + "|" + d.Label4 + "|" + d.LabelUntergang + "|" +
+              d.Label5 + "|" + d.LabelZeitA + "|" + d.Label6 + "|" + d.LabelZeitU;
+    }
+  }
+
+ private:
+  Aufzeichnung& l_;
+  int32_t b_, h_, letztes_;
+  int32_t gezeigt_ = 0;
+};
+
+struct Bildfall {
+  const char* name;
+  const char* argumente;  // run options as for --listing
+  int32_t breite, hoehe, schritt;
+  const char* menue;  // view items to toggle, by handler letter
+  bool startbild;
+};
+
+// View items toggled before the run: g globe, h altitude display,
+// t ticks, s sky disk, l horizon-arc lines, u horizon-arc sunset.
+const Bildfall kBilder[] = {
+    {"start", "", 1280, 1024, 1, "", true},
+    {"start_klein", "", 800, 600, 1, "", true},
+    {"tb_tag1", "--mode day-arc --variant 1", 1280, 1024, 1, "", false},
+    {"tb_sommer", "--mode day-arc --variant 1 --latitude 60", 1920, 1080, 95, "", false},
+    {"tb_ohne", "--mode day-arc --variant 1 --latitude -40", 1280, 1024, 200, "ght", false},
+    {"tb_polar", "--mode day-arc --variant 1 --latitude 80", 1024, 768, 300, "", false},
+    {"tb_einzeltag", "--mode day-arc --variant 3 --latitude 0", 1280, 1024, 3, "", false},
+    {"hb", "--mode horizon-arc --latitude 50", 1280, 1024, 2, "", false},
+    {"hb_sued_linien", "--mode horizon-arc --latitude -30", 1600, 900, 2, "lus", false},
+    {"hb_pol", "--mode horizon-arc --latitude 90", 1280, 1024, 1, "u", false},
+    {"hk1", "--mode horizon-circle --variant 1", 1280, 1024, 40, "", false},
+    {"hk1_ticks", "--mode horizon-circle --variant 1 --latitude -35", 1920, 1080, 180, "t", false},
+    {"hk1_polar", "--mode horizon-circle --variant 1 --latitude 75", 1280, 1024, 10, "", false},
+    {"hk2", "--mode horizon-circle --variant 2 --latitude 20", 1280, 1024, 2, "g", false},
+    {"hk3_wechsel", "--mode horizon-circle --variant 3 --latitude 5", 1280, 1024, 190, "t", false},
+    {"zk1", "--mode time-circle --variant 1 --latitude 51", 1280, 1024, 100, "", false},
+    {"zk1_polar", "--mode time-circle --variant 1 --latitude 70", 1024, 768, 200, "t", false},
+    {"zk1_66", "--mode time-circle --variant 1 --latitude 66 --standard-altitude centre", 1280, 1024, 5, "", false},
+    {"zk3_sued", "--mode time-circle --variant 3 --standard-altitude geometric", 1280, 1024, 170, "", false},
+    {"zk3_wechsel", "--mode time-circle --variant 3 --latitude 88", 1920, 1200, 127, "t", false},
+    {"hk1_grosser_ring", "--mode horizon-circle --variant 1 --latitude 85", 1280, 1024, 20, "t", false},
+    {"zk1_grosser_ring", "--mode time-circle --variant 1 --latitude -89", 1280, 1024, 20, "", false},
+    {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 1", 1280, 1024, 60, "t", false},
+    {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
+};
+
+void Umschalten(Kern& kern, const std::string& menue) {
+  for (char c : menue) {
+    if (c == 'g') kern.Globusanzeigen1Click();
+    if (c == 'h') kern.Hoehenanzeige1Click();
+    if (c == 't') kern.Teilstriche1Click();
+    if (c == 's') kern.Himmelsscheibe1Click();
+    if (c == 'l') kern.LinienHoBoClick();
+    if (c == 'u') kern.HoBoUntergangClick();
+  }
+}
+
+std::string Stift(const velmora::Stift& s) {
+  return std::to_string(s.farbe) + "/" + std::to_string(s.breite) + "/" +
+         std::to_string(static_cast<int>(s.art));
+}
+
+std::string Beschreibung(const std::vector<Aufruf>& aufrufe) {
+  std::string s;
+  for (const Aufruf& a : aufrufe) {
+    s += std::to_string(static_cast<int>(a.art));
+    for (int32_t p : a.p) s += " " + std::to_string(p);
+    s += " '" + a.text + "' " + std::to_string(a.bild) + (a.transparent ? "t" : "o");
+    s += " S" + Stift(a.stift) + " P" + std::to_string(a.pinsel.farbe) + "/" +
+         std::to_string(static_cast<int>(a.pinsel.art));
+    s += " F" + a.schrift.name + "/" + std::to_string(a.schrift.groesse) + "/" +
+         std::to_string(a.schrift.farbe) + "\n";
+  }
+  return s;
+}
+
+std::string Bild(const Bildfall& f) {
+  Laufzustand z;
+  z.BildschirmBreiteStart = f.breite;
+  z.BildschirmHoeheStart = f.hoehe;
+  z.StartbildAktiv = f.startbild;
+  FormResize(z, f.breite, f.hoehe);
+  Sonnenrechner sonne(Reihen());
+  Aufzeichnung l;
+  BildOberflaeche ob(l, f.breite, f.hoehe, f.schritt);
+  Bilder szene(z, sonne, l, ob);
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+  StapelOptionen opt;
+  EXPECT_EQ(StapelOptionenLesen(Worte(f.argumente), opt), "") << f.name;
+  LaufEinstellen(kern, opt);
+  Umschalten(kern, f.menue);
+  kern.ButtonBerechnenClick();
+  return std::to_string(ob.bild.size()) + " calls\n" + ob.daten + "\n" + Beschreibung(ob.bild);
+}
+
+// --- The corpus ----------------------------------------------------------------
+
+std::map<std::string, std::string> KorpusLesen() {
+  std::map<std::string, std::string> k;
+  std::ifstream in(kKorpus);
+  for (std::string zeile; std::getline(in, zeile);) {
+    const auto w = Worte(zeile);
+    if (w.size() == 2 && zeile[0] != '#') k[w[0]] = w[1];
+  }
+  return k;
+}
+
+bool Schreiben() { return std::getenv("VELMORA_KORPUS_SCHREIBEN") != nullptr; }
+
+TEST(Korpus, ListingsAndFramesMatchThePinnedHashes) {
+  std::map<std::string, std::string> ist;
+  for (const Listenfall& f : kListen) ist[std::string("listing_") + f.name] = Hex(Fnv1a(Listing(f.argumente)));
+  for (const Bildfall& f : kBilder) {
+    const std::string bild = Bild(f);
+    if (const char* ordner = std::getenv("VELMORA_KORPUS_AUSGABE")) {
+      std::ofstream(std::string(ordner) + "/" + f.name + ".txt") << bild;
+    }
+    ist[std::string("frame_") + f.name] = Hex(Fnv1a(bild));
+  }
+  // The readable sample: the head of a pulsing listing.
+  std::string probe = Listing("--mode time-circle --variant 3 --latitude 64 --date 1999-08-11");
+  std::size_t ende = 0;
+  for (int i = 0; i < 40 && ende != std::string::npos; ++i) ende = probe.find('\n', ende + 1);
+  probe = probe.substr(0, ende == std::string::npos ? ende : ende + 1);
+
+  if (Schreiben()) {
+    std::ofstream aus(kKorpus);
+    aus << "# name  FNV-1a 64 of the listing or of the frame's canvas calls\n";
+    for (const auto& [name, hash] : ist) aus << name << " " << hash << "\n";
+    std::ofstream(kProbe) << probe;
+    GTEST_SKIP() << "corpus written";
+  }
+
+  const auto soll = KorpusLesen();
+  ASSERT_EQ(soll.size(), ist.size()) << "korpus.txt is missing or has other entries";
+  for (const auto& [name, hash] : ist) {
+    const auto it = soll.find(name);
+    ASSERT_NE(it, soll.end()) << name;
+    EXPECT_EQ(hash, it->second) << name;
+  }
+  std::ifstream in(kProbe);
+  std::stringstream gelesen;
+  gelesen << in.rdbuf();
+  EXPECT_EQ(probe, gelesen.str());
+}
+
+}  // namespace
+}  // namespace velmora

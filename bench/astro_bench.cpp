@@ -1,5 +1,6 @@
 // Speed of the astronomy core: one day's rise and set, a year table, the
-// solstice search and the Sun's position alone.
+// solstice search and the Sun's position alone. The year table and the
+// solstice search go through the run state, as a run calls them.
 //
 //   build/default/bench/velmora_bench [--benchmark_min_time=0.2]
 //
@@ -11,6 +12,7 @@
 #include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "astro/wenden.h"
+#include "run/rechnen.h"
 #include "zustand/laufzustand.h"
 
 #include <benchmark/benchmark.h>

@@ -3,21 +3,11 @@
 #include "astro/kalender.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
-double StandardhoeheWaehlen(const Laufzustand& z) {
-  if (z.AufUnter1.Checked) return kHoeheNormal;
-  if (z.AufUnter2.Checked) return kHoeheMittelpunkt;
-  return kHoeheGeometrisch;
-}
-
 namespace {
-void AufUnterWaehlen(Laufzustand& z, int welcher) {
-  z.AufUnter1.Checked = welcher == 1;
-  z.AufUnter2.Checked = welcher == 2;
-  z.AufUnter3.Checked = welcher == 3;
-}
 
 // Brings a day fraction into 0..1 by whole days. One step each way is
 // enough except near the date line, where local time and the time zone
@@ -33,14 +23,6 @@ double TagesbruchNormieren(double m) {
 double SinG(double grad) { return std::sin(grad * kGrad); }
 double CosG(double grad) { return std::cos(grad * kGrad); }
 }  // namespace
-
-void AufUnter1Click(Laufzustand& z) { AufUnterWaehlen(z, 1); }
-void AufUnter2Click(Laufzustand& z) { AufUnterWaehlen(z, 2); }
-void AufUnter3Click(Laufzustand& z) { AufUnterWaehlen(z, 3); }
-
-AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
-  return {z.GeoBreite, z.GeoLaenge, z.Standardhoehe, z.MEZ1.Checked, z.Ortszeit1.Checked};
-}
 
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
   const double phi = ein.Breite;
@@ -138,48 +120,42 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   return erg;
 }
 
-void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
-  AufUnterErgebnis e = AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd);
-  z.ZeitKulmination = e.ZeitKulmination;
-  z.ZeitAufgang = e.ZeitAufgang;
-  z.ZeitUntergang = e.ZeitUntergang;
-  z.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
-  if (e.AufUnterStatus != 0) {
-    z.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
-    z.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
+void AufUnterFolge::Merken(AufUnterErgebnis e) {
+  if (e.AufUnterStatus == 0 && MitTexten) {
+    e.ZeitTextAufgang = std::move(Letzter.ZeitTextAufgang);
+    e.ZeitTextUntergang = std::move(Letzter.ZeitTextUntergang);
   }
-  z.Mittagshoehe = e.Mittagshoehe;
-  z.AzimutAufgang = e.AzimutAufgang;
-  z.AzimutUntergang = e.AzimutUntergang;
-  z.AufUnterStatus = e.AufUnterStatus;
-  z.CosH0 = e.CosH0;
+  MitTexten = MitTexten || e.AufUnterStatus != 0;
+  Gerechnet = true;
+  Letzter = std::move(e);
 }
 
-Wiederaufgang TageWiederaufgang(Laufzustand& z, Sonnenrechner& sonne, double jd) {
+Wiederaufgang TageWiederaufgang(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
   int32_t tage = -1;
   int32_t halbzahl = 0;
-  if (z.GeoBreite == 90.0 || z.GeoBreite == -90.0) {
+  AufUnterFolge folge;
+  if (ein.Breite == 90.0 || ein.Breite == -90.0) {
     tage = 96;
   } else {
     do {
-      AufUnterBerechnung(z, sonne, jd);
+      folge.Merken(AufUnterRechnen(sonne, ein, jd));
       ++tage;
       jd += 1.0;
-    } while (!(z.AzimutAufgang != 0 || tage > 96));
+    } while (!(folge.Letzter.AzimutAufgang != 0 || tage > 96));
     // Up to the next day without rise. A polar period recurs within a
     // year; the bound only keeps a call for a day outside one from running
     // forever.
     constexpr int32_t kHoechstens = 400;
     do {
-      AufUnterBerechnung(z, sonne, jd);
+      folge.Merken(AufUnterRechnen(sonne, ein, jd));
       ++halbzahl;
       jd += 1.0;
-    } while (z.AzimutAufgang != 0 && halbzahl < kHoechstens);
+    } while (folge.Letzter.AzimutAufgang != 0 && halbzahl < kHoechstens);
   }
   halbzahl = static_cast<int32_t>(RundeGerade(halbzahl / 2.0));
-  if (z.GeoBreite >= 0) tage = static_cast<int32_t>(RundeGerade(tage * 91.0 / 96.0));
+  if (ein.Breite >= 0) tage = static_cast<int32_t>(RundeGerade(tage * 91.0 / 96.0));
   if (tage > 91) tage = 91;
-  return {tage, halbzahl};
+  return {tage, halbzahl, std::move(folge)};
 }
 
 }  // namespace velmora

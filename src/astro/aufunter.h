@@ -3,7 +3,6 @@
 #pragma once
 
 #include "astro/sonne.h"
-#include "zustand/laufzustand.h"
 
 #include <cstdint>
 #include <string>
@@ -15,15 +14,6 @@ inline constexpr double kHoeheNormal = -0.8333;       // upper limb, refraction
 inline constexpr double kHoeheMittelpunkt = -0.5667;  // centre, refraction
 inline constexpr double kHoeheGeometrisch = -0.0;     // centre, no refraction
 
-// The standard altitude of the checked one of AufUnter1..AufUnter3; the first
-// checked wins, none checked counts as AufUnter3.
-double StandardhoeheWaehlen(const Laufzustand& z);
-
-// The three menu handlers: each checks its own item and unchecks the others.
-void AufUnter1Click(Laufzustand& z);
-void AufUnter2Click(Laufzustand& z);
-void AufUnter3Click(Laufzustand& z);
-
 // What the computation needs to know besides the day.
 struct AufUnterEingabe {
   double Breite;         // degrees, north positive
@@ -32,8 +22,6 @@ struct AufUnterEingabe {
   bool MEZ;              // "MEZ/UT anzeigen" checked
   bool Ortszeit;         // "Ortszeit (OZ) anzeigen" checked (wins over MEZ)
 };
-
-AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z);
 
 struct AufUnterErgebnis {
   double ZeitKulmination = 0;  // day fractions 0..1 in the chosen time scale
@@ -54,18 +42,25 @@ struct AufUnterErgebnis {
 // The computation for the day starting at jd (0h UT).
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd);
 
-// The same with the inputs taken from the run state and the results written
-// into it. On a day without rise and set the rise and set texts keep the
-// texts of the last day that had them.
-void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd);
+// What a series of days leaves behind: the last day's result, except that
+// on a day without rise and set the rise and set texts stay those of the
+// last day that had them.
+struct AufUnterFolge {
+  bool Gerechnet = false;  // at least one day
+  bool MitTexten = false;  // at least one day with rise and set
+  AufUnterErgebnis Letzter;
 
-// Measures a polar period that begins on day jd: Tage, the days until the
-// Sun rises again (at most 91 after scaling), and Halbzahl, half the number
-// of days with rise and set that follow.
+  void Merken(AufUnterErgebnis e);
+};
+
+// Measures a polar period that begins on day jd at the latitude of `ein`:
+// Tage, the days until the Sun rises again (at most 91 after scaling), and
+// Halbzahl, half the number of days with rise and set that follow.
 struct Wiederaufgang {
   int32_t Tage;
   int32_t Halbzahl;
+  AufUnterFolge Folge;  // the days examined
 };
-Wiederaufgang TageWiederaufgang(Laufzustand& z, Sonnenrechner& sonne, double jd);
+Wiederaufgang TageWiederaufgang(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd);
 
 }  // namespace velmora

@@ -52,15 +52,6 @@ struct ErdReihenErgebnis {
   bool ok() const { return fehler == ErdReihenFehler::Keiner; }
 };
 
-// The two-line message shown when the file is missing or damaged; caption
-// "Error". The program ends after it.
-inline constexpr std::string_view kErdReihenMeldung =
-    "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
-    "beschädigt.  \r\n"
-    "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
-    "neu.  ";
-inline constexpr std::string_view kErdReihenTitel = "Error";
-
 // Reads the first 600 numbers of a text. Numbers are separated by any run of
 // characters with codes up to 32; a number is an optional sign, digits with
 // an optional "." part, and an optional exponent (E or e, optional sign,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 namespace velmora {
@@ -14,6 +15,10 @@ namespace velmora {
 // Degrees to radians and back. The program's own constant, slightly below
 // pi/180; the conversion back divides by it.
 inline constexpr double kGrad = 0.017453292519943278;
+
+// Degrees to radians and back, exact to double precision (the pictures).
+inline constexpr double kGradInBogen = std::numbers::pi / 180.0;
+inline constexpr double kBogenInGrad = 180.0 / std::numbers::pi;
 
 // Nearest integer, an exact half going to the even neighbour (53.5 -> 54,
 // 52.5 -> 52). Returned as a double so that it is safe for any value.

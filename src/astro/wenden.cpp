@@ -1,16 +1,11 @@
 #include "astro/wenden.h"
 
-#include "astro/aufunter.h"
-#include "astro/kalender.h"
-
 #include <cmath>
 #include <cstdlib>
 
 namespace velmora {
 
 namespace {
-
-constexpr double kErsatzbreite = 53.5;
 
 // One season's window: its days, the best value so far and the test that
 // a day's value beats it.
@@ -19,23 +14,26 @@ struct Fenster {
   double bester;
   bool (*besser)(double wert, double bester);
   double* wendeJD;
-  double* letzterWert;  // the value of the last day examined
+  std::optional<double>* letzterWert;  // the value of the last day examined
 };
 
 bool Groesser(double a, double b) { return std::abs(a) > std::abs(b); }
 bool Kleiner(double a, double b) { return std::abs(a) < std::abs(b); }
 bool NichtKleiner(double a, double b) { return std::abs(a) >= std::abs(b); }
 
+double AzimutAufgang(const AufUnterErgebnis& e) { return e.AzimutAufgang; }
+double ZeitAufgang(const AufUnterErgebnis& e) { return e.ZeitAufgang; }
+
 // Examines day jd0 + i of both windows for i = 1 .. tage, June before
 // December. Returns whether any day had no rise and set.
-bool Durchsuchen(Laufzustand& z, Sonnenrechner& sonne, int tage, Fenster juni, Fenster dezember,
-                 double Laufzustand::*wert) {
+bool Durchsuchen(Sonnenrechner& sonne, const AufUnterEingabe& ort, int tage, Fenster juni,
+                 Fenster dezember, double (*wert)(const AufUnterErgebnis&), AufUnterFolge& folge) {
   bool polar = false;
   for (int i = 1; i <= tage; ++i) {
     for (Fenster* f : {&juni, &dezember}) {
-      AufUnterBerechnung(z, sonne, f->jd0 + i);
-      polar |= z.AufUnterStatus == 0;
-      const double w = z.*wert;
+      folge.Merken(AufUnterRechnen(sonne, ort, f->jd0 + i));
+      polar |= folge.Letzter.AufUnterStatus == 0;
+      const double w = wert(folge.Letzter);
       *f->letzterWert = w;
       if (f->besser(w, f->bester)) {
         f->bester = w;
@@ -46,71 +44,64 @@ bool Durchsuchen(Laufzustand& z, Sonnenrechner& sonne, int tage, Fenster juni, F
   return polar;
 }
 
-// Scans the June and December windows at the state's current latitude.
-// Returns whether any examined day had no rise and set.
-bool FensterDurchsuchen(Laufzustand& z, Sonnenrechner& sonne) {
-  const bool nord = z.GeoBreite >= 0;
-  bool polar = false;
-  if (z.Horizontkreis1.Checked || z.Horizontbogen1.Checked) {
+// Scans the June and December windows at the latitude of `ort`. Returns
+// whether any examined day had no rise and set.
+bool FensterDurchsuchen(Sonnenrechner& sonne, const WendenEingabe& ein, const AufUnterEingabe& ort,
+                        WendenErgebnis& e) {
+  const bool nord = ort.Breite >= 0;
+  if (ein.Suche == Wendensuche::Azimut) {
     // June: the rising point farthest from the equator side of the horizon
     // (north) or nearest to it (south); December the reverse.
-    const Fenster juni{JulianischerTag(z.Bezugsjahr, 6, 15), nord ? 0.0 : 1000.0,
-                       nord ? Groesser : Kleiner, &z.SommerwendeJD, &z.JuniAufgang};
-    const Fenster dezember{JulianischerTag(z.StartJahr, 12, 15), nord ? 1000.0 : 0.0,
-                           nord ? Kleiner : Groesser, &z.WinterwendeJD, &z.DezemberAufgang};
-    polar |= Durchsuchen(z, sonne, 10, juni, dezember, &Laufzustand::AzimutAufgang);
+    const Fenster juni{JulianischerTag(e.Bezugsjahr, 6, 15), nord ? 0.0 : 1000.0,
+                       nord ? Groesser : Kleiner, &e.SommerwendeJD, &e.JuniAufgang};
+    const Fenster dezember{JulianischerTag(ein.StartJahr, 12, 15), nord ? 1000.0 : 0.0,
+                           nord ? Kleiner : Groesser, &e.WinterwendeJD, &e.DezemberAufgang};
+    return Durchsuchen(sonne, ort, 10, juni, dezember, AzimutAufgang, e.Folge);
   }
-  if (z.Zeitkreis1.Checked) {
+  if (ein.Suche == Wendensuche::Aufgangszeit) {
     // North: earliest sunrise in June, latest in December; south the
     // reverse, a tie in June going to the later day. At the equator the
     // December value starts where the northern test can beat it.
-    const Fenster juni{JulianischerTag(z.Bezugsjahr, 6, 9), nord ? 1000.0 : 0.0,
-                       nord ? Kleiner : NichtKleiner, &z.SommerwendeJD, &z.JuniAufgang};
-    const Fenster dezember{JulianischerTag(z.StartJahr, 12, 9), nord ? 0.0 : 1000.0,
-                           nord ? Groesser : Kleiner, &z.WinterwendeJD, &z.DezemberAufgang};
-    polar |= Durchsuchen(z, sonne, 22, juni, dezember, &Laufzustand::ZeitAufgang);
+    const Fenster juni{JulianischerTag(e.Bezugsjahr, 6, 9), nord ? 1000.0 : 0.0,
+                       nord ? Kleiner : NichtKleiner, &e.SommerwendeJD, &e.JuniAufgang};
+    const Fenster dezember{JulianischerTag(ein.StartJahr, 12, 9), nord ? 0.0 : 1000.0,
+                           nord ? Groesser : Kleiner, &e.WinterwendeJD, &e.DezemberAufgang};
+    return Durchsuchen(sonne, ort, 22, juni, dezember, ZeitAufgang, e.Folge);
   }
-  return polar;
+  return false;
 }
 
 }  // namespace
 
-void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {
-  z.Bezugsjahr = (z.StartMonat >= 6 && z.StartTag > 20) ? NaechstesJahr(z.StartJahr) : z.StartJahr;
+WendenErgebnis WendenSuchen(Sonnenrechner& sonne, const WendenEingabe& ein) {
+  WendenErgebnis e;
+  e.Bezugsjahr = (ein.StartMonat >= 6 && ein.StartTag > 20) ? NaechstesJahr(ein.StartJahr)
+                                                              : ein.StartJahr;
+  e.SommerwendeJD = ein.SommerwendeJD;
+  e.WinterwendeJD = ein.WinterwendeJD;
 
   // Later searches of a run and the normal standard altitude search at
   // +-53.5; the first search with the other altitudes at the user's
   // latitude, unless polar days or nights there leave the extremes
   // undefined.
-  const double breite = z.GeoBreite;
-  const double ersatz = breite >= 0 ? kErsatzbreite : -kErsatzbreite;
-  bool ersetzt = z.WendenGesucht || z.AufUnter1.Checked;
-  if (ersetzt) z.GeoBreite = ersatz;
-  if (FensterDurchsuchen(z, sonne) && !ersetzt) {
-    ersetzt = true;
-    z.GeoBreite = ersatz;
-    FensterDurchsuchen(z, sonne);
+  AufUnterEingabe ersatz = ein.Ort;
+  ersatz.Breite = ein.Ort.Breite >= 0 ? kErsatzbreite : -kErsatzbreite;
+  if (ein.Ersatzbreite) {
+    FensterDurchsuchen(sonne, ein, ersatz, e);
+  } else if (FensterDurchsuchen(sonne, ein, ein.Ort, e)) {
+    FensterDurchsuchen(sonne, ein, ersatz, e);
   }
 
-  const Kalenderdatum juni = KalenderDatum(z.SommerwendeJD);
-  z.Jahr = juni.Jahr;
-  z.Monat = juni.Monat;
-  z.Tag = juni.Tag;
-  z.SommerwendeTag = AlsInt32(RundeGerade(juni.Tag));
+  e.Juni = KalenderDatum(e.SommerwendeJD);
+  e.SommerwendeTag = AlsInt32(RundeGerade(e.Juni.Tag));
+  e.Dezember = KalenderDatum(e.WinterwendeJD);
+  e.WinterwendeTag = AlsInt32(RundeGerade(e.Dezember.Tag));
 
-  const Kalenderdatum dezember = KalenderDatum(z.WinterwendeJD);
-  z.WinterwendeJahr = dezember.Jahr;
-  z.WinterwendeMonat = dezember.Monat;
-  z.WinterwendeTagGenau = dezember.Tag;
-  z.WinterwendeTag = AlsInt32(RundeGerade(dezember.Tag));
-
-  double versatz = RundeGerade(JulianischerTag(z.Bezugsjahr, 6, 21) - z.SommerwendeJD);
+  double versatz = RundeGerade(JulianischerTag(e.Bezugsjahr, 6, 21) - e.SommerwendeJD);
   if (std::abs(versatz) > 100)
-    versatz = RundeGerade(JulianischerTag(z.StartJahr, 6, 21) - z.SommerwendeJD);
-  z.WendeVersatz = AlsInt32(versatz);
-
-  if (ersetzt) z.GeoBreite = breite;
-  z.WendenGesucht = true;
+    versatz = RundeGerade(JulianischerTag(ein.StartJahr, 6, 21) - e.SommerwendeJD);
+  e.WendeVersatz = AlsInt32(versatz);
+  return e;
 }
 
 }  // namespace velmora

@@ -13,6 +13,15 @@ inline constexpr std::string_view kKeineAnzeige =
     "velmora: Keine grafische Anzeige gefunden; ohne Anzeige rechnet das Programm mit "
     "velmora --listing oder zeichnet mit velmora --render DATEI.png.";
 
+// The two-line message shown when the coefficient file is missing or
+// damaged; caption "Error". The program ends after it.
+inline constexpr std::string_view kErdReihenMeldung =
+    "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
+    "beschädigt.  \r\n"
+    "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
+    "neu.  ";
+inline constexpr std::string_view kErdReihenTitel = "Error";
+
 // Whether Qt will find a display: `plattform` is QT_QPA_PLATFORM (a
 // ';'-separated list of names, each optionally followed by ":options"),
 // `display` and `wayland` are DISPLAY and WAYLAND_DISPLAY. Platforms that

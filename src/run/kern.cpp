@@ -2,10 +2,10 @@
 
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
-#include "astro/wenden.h"
 #include "output/datenausgabe.h"
 #include "output/zahlformat.h"
 #include "run/eingabe.h"
+#include "run/rechnen.h"
 
 #include <algorithm>
 #include <cmath>

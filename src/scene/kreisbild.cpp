@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "astro/aufunter.h"
+#include "run/rechnen.h"
 #include "astro/kalender.h"
 #include "scene/geometrie.h"
 

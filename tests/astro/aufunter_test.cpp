@@ -1,5 +1,5 @@
 // Rise, transit and set: worked days, polar days, the time scales, the date
-// line, the standard altitude menu and the polar-period count.
+// line, and the polar-period count.
 #include "astro/aufunter.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +26,6 @@ class AufUnterTest : public testing::Test {
   }
   AufUnterErgebnis Rechne(const AufUnterEingabe& e, int32_t j, int32_t m, int32_t t) {
     return AufUnterRechnen(sonne, e, JulianischerTag(j, m, t));
-  }
-  static Laufzustand Zustand(double breite, double laenge, double h0 = kHoeheNormal) {
-    Laufzustand z;
-    z.GeoBreite = breite;
-    z.GeoLaenge = laenge;
-    z.Standardhoehe = h0;
-    return z;
   }
 
   Sonnenrechner sonne{test::EchteReihen().reihen};
@@ -128,21 +121,21 @@ TEST_F(AufUnterTest, PolartageUndPolarnaechte) {
     EXPECT_TRUE(test::ZeitTextWohlgeformt(r.ZeitTextKulmination)) << r.ZeitTextKulmination;
     EXPECT_NEAR(r.Mittagshoehe, f.mittagshoehe, 0.05) << r.Mittagshoehe;
 
-    // In the run state the rise and set texts stay those of the last day
+    // In a series of days the rise and set texts stay those of the last day
     // that had them.
-    Laufzustand z = Zustand(f.breite, -10);
-    AufUnterBerechnung(z, sonne, JulianischerTag(2014, 3, 21));
-    ASSERT_EQ(z.AufUnterStatus, 2);
-    const std::string auf = z.ZeitTextAufgang, unter = z.ZeitTextUntergang;
+    AufUnterFolge folge;
+    folge.Merken(Rechne(Ein(f.breite, -10), 2014, 3, 21));
+    ASSERT_EQ(folge.Letzter.AufUnterStatus, 2);
+    const std::string auf = folge.Letzter.ZeitTextAufgang, unter = folge.Letzter.ZeitTextUntergang;
     ASSERT_TRUE(test::ZeitTextWohlgeformt(auf)) << auf;
-    AufUnterBerechnung(z, sonne, JulianischerTag(2014, f.monat, 21));
-    EXPECT_EQ(z.AufUnterStatus, 0);
-    EXPECT_EQ(z.CosH0, r.CosH0);
-    EXPECT_EQ(z.AzimutAufgang, 0.0);
-    EXPECT_EQ(z.AzimutUntergang, 0.0);
-    EXPECT_EQ(z.ZeitTextAufgang, auf);
-    EXPECT_EQ(z.ZeitTextUntergang, unter);
-    EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
+    folge.Merken(r);
+    EXPECT_TRUE(folge.MitTexten);
+    EXPECT_EQ(folge.Letzter.AufUnterStatus, 0);
+    EXPECT_EQ(folge.Letzter.CosH0, r.CosH0);
+    EXPECT_EQ(folge.Letzter.AzimutAufgang, 0.0);
+    EXPECT_EQ(folge.Letzter.ZeitTextAufgang, auf);
+    EXPECT_EQ(folge.Letzter.ZeitTextUntergang, unter);
+    EXPECT_EQ(folge.Letzter.ZeitTextKulmination, r.ZeitTextKulmination);
   }
 }
 
@@ -268,72 +261,6 @@ TEST_F(AufUnterTest, OrtszeitBeiJederLaenge) {
   }
 }
 
-// --- Standard altitude menu -----------------------------------------------------------------
-
-TEST(Standardhoehe, Auswahl) {
-  struct Fall {
-    bool a1, a2, a3;
-    double h0;
-  };
-  const Fall faelle[] = {{true, false, false, -0.8333}, {false, true, false, -0.5667},
-                         {false, false, true, -0.0},    {false, false, false, -0.0},
-                         {true, true, false, -0.8333},  {false, true, true, -0.5667},
-                         {true, false, true, -0.8333}};
-  for (const Fall& f : faelle) {
-    Laufzustand z;
-    z.AufUnter1.Checked = f.a1;
-    z.AufUnter2.Checked = f.a2;
-    z.AufUnter3.Checked = f.a3;
-    const double h0 = StandardhoeheWaehlen(z);
-    EXPECT_EQ(h0, f.h0) << "checked " << f.a1 << f.a2 << f.a3;
-    EXPECT_EQ(std::signbit(h0), std::signbit(f.h0)) << "checked " << f.a1 << f.a2 << f.a3;
-  }
-}
-
-TEST(Standardhoehe, Radiogruppe) {
-  void (*const klick[])(Laufzustand&) = {AufUnter1Click, AufUnter2Click, AufUnter3Click};
-  for (int vorher = 0; vorher < 8; ++vorher) {
-    for (int k = 0; k < 3; ++k) {
-      Laufzustand z;
-      z.AufUnter1.Checked = vorher & 1;
-      z.AufUnter2.Checked = vorher & 2;
-      z.AufUnter3.Checked = vorher & 4;
-      klick[k](z);
-      EXPECT_EQ(z.AufUnter1.Checked, k == 0) << "before " << vorher << ", click " << k + 1;
-      EXPECT_EQ(z.AufUnter2.Checked, k == 1) << "before " << vorher << ", click " << k + 1;
-      EXPECT_EQ(z.AufUnter3.Checked, k == 2) << "before " << vorher << ", click " << k + 1;
-    }
-  }
-}
-
-// The run-state form takes its inputs from the state, the standard altitude
-// from Standardhoehe (fixed at run start), not from the menu.
-TEST_F(AufUnterTest, BerechnungSchreibtDasErgebnisInDenZustand) {
-  Laufzustand z = Zustand(53.5, -10, 0.0);
-  z.MEZ1.Checked = true;
-  const AufUnterEingabe e = AufUnterEingabeAus(z);
-  EXPECT_EQ(e.Breite, 53.5);
-  EXPECT_EQ(e.Laenge, -10);
-  EXPECT_EQ(e.Standardhoehe, 0.0);
-  EXPECT_TRUE(e.MEZ);
-  EXPECT_FALSE(e.Ortszeit);
-
-  const double jd = JulianischerTag(2014, 6, 21);
-  const AufUnterErgebnis r = AufUnterRechnen(sonne, Ein(53.5, -10, 0.0, true, false), jd);
-  AufUnterBerechnung(z, sonne, jd);
-  EXPECT_EQ(z.ZeitKulmination, r.ZeitKulmination);
-  EXPECT_EQ(z.ZeitAufgang, r.ZeitAufgang);
-  EXPECT_EQ(z.ZeitUntergang, r.ZeitUntergang);
-  EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
-  EXPECT_EQ(z.ZeitTextAufgang, "03:58");
-  EXPECT_EQ(z.ZeitTextUntergang, r.ZeitTextUntergang);
-  EXPECT_EQ(z.Mittagshoehe, r.Mittagshoehe);
-  EXPECT_EQ(z.AzimutAufgang, r.AzimutAufgang);
-  EXPECT_EQ(z.AzimutUntergang, r.AzimutUntergang);
-  EXPECT_EQ(z.AufUnterStatus, 2);
-  EXPECT_EQ(z.CosH0, r.CosH0);
-}
-
 // --- Polar periods ---------------------------------------------------------------------------
 
 TEST_F(AufUnterTest, TageWiederaufgang) {
@@ -353,8 +280,7 @@ TEST_F(AufUnterTest, TageWiederaufgang) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "latitude " << f.breite);
-    Laufzustand z = Zustand(f.breite, -10);
-    const Wiederaufgang w = TageWiederaufgang(z, sonne, JulianischerTag(2014, f.monat, 21));
+    const Wiederaufgang w = TageWiederaufgang(sonne, Ein(f.breite, -10), JulianischerTag(2014, f.monat, 21));
     EXPECT_TRUE(w.Tage >= f.tageMin && w.Tage <= f.tageMax) << "Tage " << w.Tage;
     EXPECT_TRUE(w.Halbzahl >= f.halbMin && w.Halbzahl <= f.halbMax) << "Halbzahl " << w.Halbzahl;
   }
@@ -367,8 +293,7 @@ TEST_F(AufUnterTest, TageWiederaufgangEndetAuchOhnePolarzeit) {
   EXPECT_EXIT(
       {
         ::alarm(20);
-        Laufzustand z = Zustand(53.5, -10);
-        const Wiederaufgang w = TageWiederaufgang(z, sonne, JulianischerTag(2014, 3, 21));
+        const Wiederaufgang w = TageWiederaufgang(sonne, Ein(53.5, -10), JulianischerTag(2014, 3, 21));
         std::_Exit(w.Tage >= 0 && w.Tage <= 91 && w.Halbzahl >= 0 ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");

@@ -280,16 +280,7 @@ TEST(ErdReihenLaden, OhneLeserechtNichtLesbar) {
   EXPECT_EQ(Name(ErdReihenLaden(datei).fehler), std::string(Name(F::NichtLesbar)));
 }
 
-// --- Message and lookup -----------------------------------------------------------
-
-TEST(ErdReihenMeldung, WortlautMitZeilenumbruchUndBlanks) {
-  EXPECT_EQ(kErdReihenMeldung,
-            "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
-            "beschädigt.  \r\n"
-            "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
-            "neu.  ");
-  EXPECT_EQ(kErdReihenTitel, "Error");
-}
+// --- Lookup -----------------------------------------------------------
 
 TEST(ErdReihenPfad, ArbeitsordnerVorProgrammordner) {
   test::TempOrdner tmp;

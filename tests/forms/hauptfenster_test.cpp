@@ -533,6 +533,15 @@ TEST(QtOberflaeche, MeldungstextMitQtsZeilenumbruechen) {
 
 // --- Start-up -----------------------------------------------------------------------
 
+TEST(Anwendung, ErdReihenMeldungWortlautMitZeilenumbruchUndBlanks) {
+  EXPECT_EQ(kErdReihenMeldung,
+            "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
+            "beschädigt.  \r\n"
+            "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
+            "neu.  ");
+  EXPECT_EQ(kErdReihenTitel, "Error");
+}
+
 TEST(Anwendung, AnzeigeVorhanden) {
   struct Fall {
     const char* plattform;

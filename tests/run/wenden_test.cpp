@@ -1,6 +1,6 @@
 // The solstice search: reference year, search windows, search latitude, the
 // time-circle variant and the cases where a window used to yield no day.
-#include "astro/wenden.h"
+#include "run/rechnen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
-#include "testhilfe.h"
+#include "astro/testhilfe.h"
 
 namespace velmora {
 namespace {

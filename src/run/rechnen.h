@@ -1,0 +1,44 @@
+// The run's use of the astronomy: the inputs taken from the run state, the
+// results written into it.
+#pragma once
+
+#include "astro/aufunter.h"
+#include "astro/sonne.h"
+#include "astro/wenden.h"
+#include "zustand/laufzustand.h"
+
+namespace velmora {
+
+// The standard altitude of the checked one of AufUnter1..AufUnter3; the first
+// checked wins, none checked counts as AufUnter3.
+double StandardhoeheWaehlen(const Laufzustand& z);
+
+// The three menu handlers: each checks its own item and unchecks the others.
+void AufUnter1Click(Laufzustand& z);
+void AufUnter2Click(Laufzustand& z);
+void AufUnter3Click(Laufzustand& z);
+
+// Latitude, longitude, the run's standard altitude and the time scale.
+AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z);
+
+// Writes what a series of days left into the rise and set results; nothing
+// when no day was computed.
+void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge);
+
+// The computation for the day starting at jd with the state's inputs, its
+// results written into the state. On a day without rise and set the rise
+// and set texts keep the texts of the last day that had them.
+void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd);
+
+// The solstice search for the state's start date, latitude, display mode
+// and standard altitude. Writes Bezugsjahr, SommerwendeJD, WinterwendeJD,
+// their dates (the June date into Jahr, Monat, Tag), WendeVersatz,
+// JuniAufgang, DezemberAufgang and WendenGesucht; the rise and set results
+// are those of the last December day examined, at the search latitude.
+void WendenFinden(Laufzustand& z, Sonnenrechner& sonne);
+
+// The polar period beginning on day jd at the state's latitude; the rise
+// and set results are those of the last day examined.
+Wiederaufgang TageWiederaufgang(Laufzustand& z, Sonnenrechner& sonne, double jd);
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+// The run's use of the astronomy: the standard altitude menu, the inputs
+// taken from the run state and the results written into it.
+#include "run/rechnen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "astro/kalender.h"
+#include "astro/testhilfe.h"
+
+namespace velmora {
+namespace {
+
+class RechnenTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(test::EchteReihen().ok()); }
+
+  static Laufzustand Zustand(double breite, double laenge, double h0 = kHoeheNormal) {
+    Laufzustand z;
+    z.GeoBreite = breite;
+    z.GeoLaenge = laenge;
+    z.Standardhoehe = h0;
+    return z;
+  }
+
+  Sonnenrechner sonne{test::EchteReihen().reihen};
+};
+
+// --- Standard altitude menu -----------------------------------------------------------------
+
+TEST(Standardhoehe, Auswahl) {
+  struct Fall {
+    bool a1, a2, a3;
+    double h0;
+  };
+  const Fall faelle[] = {{true, false, false, -0.8333}, {false, true, false, -0.5667},
+                         {false, false, true, -0.0},    {false, false, false, -0.0},
+                         {true, true, false, -0.8333},  {false, true, true, -0.5667},
+                         {true, false, true, -0.8333}};
+  for (const Fall& f : faelle) {
+    Laufzustand z;
+    z.AufUnter1.Checked = f.a1;
+    z.AufUnter2.Checked = f.a2;
+    z.AufUnter3.Checked = f.a3;
+    const double h0 = StandardhoeheWaehlen(z);
+    EXPECT_EQ(h0, f.h0) << "checked " << f.a1 << f.a2 << f.a3;
+    EXPECT_EQ(std::signbit(h0), std::signbit(f.h0)) << "checked " << f.a1 << f.a2 << f.a3;
+  }
+}
+
+TEST(Standardhoehe, Radiogruppe) {
+  void (*const klick[])(Laufzustand&) = {AufUnter1Click, AufUnter2Click, AufUnter3Click};
+  for (int vorher = 0; vorher < 8; ++vorher) {
+    for (int k = 0; k < 3; ++k) {
+      Laufzustand z;
+      z.AufUnter1.Checked = vorher & 1;
+      z.AufUnter2.Checked = vorher & 2;
+      z.AufUnter3.Checked = vorher & 4;
+      klick[k](z);
+      EXPECT_EQ(z.AufUnter1.Checked, k == 0) << "before " << vorher << ", click " << k + 1;
+      EXPECT_EQ(z.AufUnter2.Checked, k == 1) << "before " << vorher << ", click " << k + 1;
+      EXPECT_EQ(z.AufUnter3.Checked, k == 2) << "before " << vorher << ", click " << k + 1;
+    }
+  }
+}
+
+// The run-state form takes its inputs from the state, the standard altitude
+// from Standardhoehe (fixed at run start), not from the menu.
+TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
+  Laufzustand z = Zustand(53.5, -10, 0.0);
+  z.MEZ1.Checked = true;
+  const AufUnterEingabe e = AufUnterEingabeAus(z);
+  EXPECT_EQ(e.Breite, 53.5);
+  EXPECT_EQ(e.Laenge, -10);
+  EXPECT_EQ(e.Standardhoehe, 0.0);
+  EXPECT_TRUE(e.MEZ);
+  EXPECT_FALSE(e.Ortszeit);
+
+  const double jd = JulianischerTag(2014, 6, 21);
+  const AufUnterErgebnis r = AufUnterRechnen(sonne, AufUnterEingabe{53.5, -10, 0.0, true, false}, jd);
+  AufUnterBerechnung(z, sonne, jd);
+  EXPECT_EQ(z.ZeitKulmination, r.ZeitKulmination);
+  EXPECT_EQ(z.ZeitAufgang, r.ZeitAufgang);
+  EXPECT_EQ(z.ZeitUntergang, r.ZeitUntergang);
+  EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
+  EXPECT_EQ(z.ZeitTextAufgang, "03:58");
+  EXPECT_EQ(z.ZeitTextUntergang, r.ZeitTextUntergang);
+  EXPECT_EQ(z.Mittagshoehe, r.Mittagshoehe);
+  EXPECT_EQ(z.AzimutAufgang, r.AzimutAufgang);
+  EXPECT_EQ(z.AzimutUntergang, r.AzimutUntergang);
+  EXPECT_EQ(z.AufUnterStatus, 2);
+  EXPECT_EQ(z.CosH0, r.CosH0);
+}
+
+
+// On a polar day the rise and set texts in the state stay those of the last
+// day that had them.
+TEST_F(RechnenTest, PolartagBehaeltDieTexteImZustand) {
+  for (const auto& [breite, monat] : {std::pair{80.0, 6}, {80.0, 12}, {-80.0, 6}, {-80.0, 12}}) {
+    SCOPED_TRACE(testing::Message() << "latitude " << breite << ", month " << monat);
+    const AufUnterErgebnis r =
+        AufUnterRechnen(sonne, AufUnterEingabe{breite, -10, kHoeheNormal, false, false},
+                        JulianischerTag(2014, monat, 21));
+    Laufzustand z = Zustand(breite, -10);
+    AufUnterBerechnung(z, sonne, JulianischerTag(2014, 3, 21));
+    ASSERT_EQ(z.AufUnterStatus, 2);
+    const std::string auf = z.ZeitTextAufgang, unter = z.ZeitTextUntergang;
+    ASSERT_TRUE(test::ZeitTextWohlgeformt(auf)) << auf;
+    AufUnterBerechnung(z, sonne, JulianischerTag(2014, monat, 21));
+    EXPECT_EQ(z.AufUnterStatus, 0);
+    EXPECT_EQ(z.CosH0, r.CosH0);
+    EXPECT_EQ(z.AzimutAufgang, 0.0);
+    EXPECT_EQ(z.AzimutUntergang, 0.0);
+    EXPECT_EQ(z.ZeitTextAufgang, auf);
+    EXPECT_EQ(z.ZeitTextUntergang, unter);
+    EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

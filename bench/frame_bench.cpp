@@ -20,6 +20,7 @@
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
+#include "run/startzustand.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
 
@@ -95,7 +96,7 @@ void Bild(benchmark::State& state, const std::string& modus) {
   FormResize(z, kBreite, kHoehe);
   Sonnenrechner sonne(*reihen);
   MessOberflaeche ob(state, flaeche);
-  Bilder szene(z, sonne, flaeche.Leinwand(), ob);
+  Bilder szene(z, flaeche.Leinwand(), ob);
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;

@@ -11,6 +11,7 @@
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
+#include "run/startzustand.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
 
@@ -141,7 +142,7 @@ int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream&
 
   Sonnenrechner sonne(reihen);
   RenderOberflaeche ob(flaeche, opt.startbild ? 1 : opt.schritt);
-  Bilder szene(z, sonne, flaeche.Leinwand(), ob);
+  Bilder szene(z, flaeche.Leinwand(), ob);
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   LaufEinstellen(kern, opt.lauf);

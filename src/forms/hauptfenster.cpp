@@ -23,6 +23,7 @@
 #include "forms/textfenster.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
+#include "run/startzustand.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
 #include "zustand/laufzustand.h"
@@ -186,7 +187,7 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->ob.fenster.weiter = weiter;
   t_->ob.fenster.menue = [this] { MenueAbgleichen(); };
 
-  t_->bilder = std::make_unique<Bilder>(z, sonne, t_->flaeche->Leinwand(), t_->ob);
+  t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
 
   connect(weiter, &QPushButton::clicked, this, [this] { t_->kern->ButtonWeiterClick(); });

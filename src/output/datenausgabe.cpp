@@ -4,6 +4,7 @@
 #include "output/zahlformat.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -17,10 +18,10 @@ std::string Zeitbogen(const Laufzustand& z) {
   return ZeitText(std::abs((0.5 - z.JuniAufgang / 360.0) - (0.5 - z.DezemberAufgang / 360.0)));
 }
 
-void HorizontbogenBerechnen(Laufzustand& z) {
+double Horizontbogen(const Laufzustand& z) {
   double b = std::abs(z.JuniAufgang - z.DezemberAufgang);
   if (b > 180) b = 360 - b;
-  z.Horizontbogengroesse = b;
+  return b;
 }
 
 }  // namespace
@@ -34,14 +35,14 @@ std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
   return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
 }
 
-void DatenwerteLeeren(Laufzustand& z) {
-  auto& d = z.Datenfenster;
+DatenfensterTexte OhneWerte(DatenfensterTexte d) {
   d.LabelAufgang = d.LabelDatum = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
       "-";
+  return d;
 }
 
-void DatenausgabefeldBeschriftung(Laufzustand& z) {
-  auto& d = z.Datenfenster;
+DatenfensterTexte Beschriftung(const Laufzustand& z) {
+  DatenfensterTexte d = z.Datenfenster;
   if (Tagesausgabe(z)) {
     const std::string zeit = ZeitbezeichnungWaehlen(z);
     d.Label1 = "Datum";
@@ -65,25 +66,26 @@ void DatenausgabefeldBeschriftung(Laufzustand& z) {
     d.Label5 = "Azimut Unterg. 21/6.";
     d.Label6 = "Azimut Unterg. 21/12.";
   }
-  DatenwerteLeeren(z);
+  return OhneWerte(std::move(d));
 }
 
-void Datenausgabefeld(Laufzustand& z) {
-  auto& d = z.Datenfenster;
+Datenfeldwerte Datenfeld(const Laufzustand& z) {
+  Datenfeldwerte w{z.Datenfenster, {}, z.AzimutAufgangAnzeige, z.AzimutUntergangAnzeige, {}};
+  auto& d = w.Texte;
   const char t = z.Dezimaltrenner;
   if (Tagesausgabe(z)) {
     const double bezug = z.AzimutAufSN ? 0.0 : 180.0;
-    z.AzimutAufgangAnzeige = z.AzimutAufgang + bezug;
-    z.AzimutUntergangAnzeige = z.AzimutUntergang + bezug;
-    z.TextDatum = DatumText(z.Jahr, z.Monat, z.Tag, t);
-    d.LabelDatum = z.TextDatum;
-    d.LabelAufgang = Fest(z.AzimutAufgangAnzeige, 5, t);
+    w.AzimutAufgangAnzeige = z.AzimutAufgang + bezug;
+    w.AzimutUntergangAnzeige = z.AzimutUntergang + bezug;
+    w.TextDatum = DatumText(z.Jahr, z.Monat, z.Tag, t);
+    d.LabelDatum = *w.TextDatum;
+    d.LabelAufgang = Fest(w.AzimutAufgangAnzeige, 5, t);
     d.LabelHoehe = Fest(z.Mittagshoehe, 4, t);
-    d.LabelUntergang = Fest(z.AzimutUntergangAnzeige, 5, t);
+    d.LabelUntergang = Fest(w.AzimutUntergangAnzeige, 5, t);
     const bool aufUnter = z.AufUnterStatus == 2;
     d.LabelZeitA = aufUnter ? z.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.ZeitTextUntergang : "";
-    return;
+    return w;
   }
   d.LabelDatum = Fest(z.GeoBreite, 5, t);
   if (z.Zeitkreis1.Checked) {
@@ -94,12 +96,13 @@ void Datenausgabefeld(Laufzustand& z) {
     d.LabelZeitU = Zeit(z.DezemberUntergang);
   } else {
     d.LabelAufgang = Fest(z.JuniAufgang, 5, t);
-    HorizontbogenBerechnen(z);
-    d.LabelHoehe = Fest(z.Horizontbogengroesse, 5, t);
+    w.Horizontbogengroesse = Horizontbogen(z);
+    d.LabelHoehe = Fest(*w.Horizontbogengroesse, 5, t);
     d.LabelZeitA = Fest(z.JuniUntergang, 5, t);
     d.LabelUntergang = Fest(z.DezemberAufgang, 5, t);
     d.LabelZeitU = Fest(z.DezemberUntergang, 5, t);
   }
+  return w;
 }
 
 bool KeineDatenausgabe(const Laufzustand& z) {

@@ -1,5 +1,5 @@
-// The data window's captions and values (z.Datenfenster) and the listing's
-// header and rows.
+// The data window's captions and values and the listing's header and rows,
+// worked out from the run state, which they only read.
 #pragma once
 
 #include "zustand/laufzustand.h"
@@ -15,15 +15,24 @@ namespace velmora {
 // solstice output (latitude and its solstice values).
 bool Tagesausgabe(const Laufzustand& z);
 
-// Captions for the current mode and settings; all six values become "-".
-void DatenausgabefeldBeschriftung(Laufzustand& z);
+// Captions for the current mode and settings; all six values "-".
+DatenfensterTexte Beschriftung(const Laufzustand& z);
 
-// Values of the current step; also sets TextDatum, the displayed azimuths
-// and Horizontbogengroesse, which the listing takes.
-void Datenausgabefeld(Laufzustand& z);
+// The same texts with the six value labels "-" (a change to a circle mode).
+DatenfensterTexte OhneWerte(DatenfensterTexte d);
 
-// The six value labels to "-" (a change to a circle mode).
-void DatenwerteLeeren(Laufzustand& z);
+// The data window's texts for the current step, and the values the listing
+// takes from them.
+struct Datenfeldwerte {
+  DatenfensterTexte Texte;
+  // The day output: date and the displayed azimuths.
+  std::optional<std::string> TextDatum;
+  double AzimutAufgangAnzeige = 0;
+  double AzimutUntergangAnzeige = 0;
+  // The horizon circle's solstice output: the arc between the rises.
+  std::optional<double> Horizontbogengroesse;
+};
+Datenfeldwerte Datenfeld(const Laufzustand& z);
 
 // "(MEZ)", "(UT)" or "(OZ)" from the time scale items.
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z);

@@ -4,7 +4,9 @@
 #include "astro/kalender.h"
 #include "output/datenausgabe.h"
 #include "output/zahlformat.h"
+#include "run/anzeige.h"
 #include "run/eingabe.h"
+#include "run/jahresring.h"
 #include "run/rechnen.h"
 
 #include <algorithm>
@@ -253,7 +255,7 @@ void Kern::TagesSchleife() {
                              ? z.Bildhoehe / 3.0
                              : z.Bildbreite / 4.0;
     z.KreisRadius = Runde(z.KreisRadiusExakt);
-    szene_.KreisBeginn();
+    JahresringBeginn(z, sonne_);
   }
   while (z.Schritt < z.Schrittzahl) {
     ob_.BildLoeschen();
@@ -286,7 +288,7 @@ void Kern::TagesSchleife() {
     }
 
     if (Kreismodus(z) && !z.StopAngefordert) {
-      if (z.Laufart == 1) szene_.KreisTagesmarke();
+      if (z.Laufart == 1) JahresringTagesmarke(z);
       if (z.Laufart == 2) {
         if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
         HemisphaereSetzen();
@@ -319,11 +321,13 @@ void Kern::TagesSchleife() {
         ob_.DatenfensterGeaendert();
         if (z.Laufart == 3) ListenzeileSchreiben();
       }
+      JahresringAktualisieren(z);
       szene_.Kreisbild();
       if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
         WendenFinden(z, sonne_);
-        szene_.JKWerte();
+        JahresringTabellen(z, sonne_);
       }
+      JahresringMarken(z);
       szene_.Jahresring();
       szene_.ZentrumMarkieren();
       if (z.BreiteVomRegler) EditBreiteAusBreite();

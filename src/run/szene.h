@@ -1,5 +1,6 @@
-// The pictures as the run calls them, at fixed points of a run. Each draws
-// on the back buffer of the drawing surface from the run state.
+// The pictures as the run calls them, at fixed points of a run. Each only
+// draws, on the back buffer of the drawing surface, from the run state as
+// the run left it; the run works out beforehand everything a picture needs.
 #pragma once
 
 namespace velmora {
@@ -15,11 +16,8 @@ class Szene {
   virtual void Himmelsscheibe() {}
   virtual void Horizontbogen() {}
   virtual void Tagesbogen() {}
-  // Circle modes: before the first step (year ring factor and tables) and
-  // after an equator crossing (tables only).
-  virtual void KreisBeginn() {}
-  virtual void JKWerte() {}
-  virtual void KreisTagesmarke() {}
+  // Circle modes: the ring, the circle and the solstice points; then the
+  // ring's marks, axes and labels.
   virtual void Kreisbild() {}
   virtual void Jahresring() {}
   virtual void ZentrumMarkieren() {}

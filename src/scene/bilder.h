@@ -1,34 +1,33 @@
 // The pictures of a run: the scene interface the run engine calls, drawn
-// on a canvas from the run state.
+// on a canvas from the run state, which they only read.
 #pragma once
 
+#include "run/oberflaeche.h"
 #include "run/szene.h"
-#include "scene/kontext.h"
-#include "scene/kreisbild.h"
+#include "scene/leinwand.h"
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
 class Bilder : public Szene {
  public:
-  Bilder(Laufzustand& z, Sonnenrechner& sonne, Leinwand& l, Oberflaeche& ob)
-      : k_{z, sonne, l, ob} {}
+  // The port is only for the start screen, which clears and shows itself.
+  Bilder(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) : z_(z), l_(l), ob_(ob) {}
 
   void Startbild() override;
   void LaufBeginn() override;
   void Himmelsscheibe() override;
   void Horizontbogen() override;
   void Tagesbogen() override;
-  void KreisBeginn() override;
-  void JKWerte() override;
-  void KreisTagesmarke() override;
   void Kreisbild() override;
   void Jahresring() override;
   void ZentrumMarkieren() override;
   void GlobusZeichnen() override;
 
  private:
-  Bildkontext k_;
-  Kreisbilder kreis_;
+  const Laufzustand& z_;
+  Leinwand& l_;
+  Oberflaeche& ob_;
 };
 
 }  // namespace velmora

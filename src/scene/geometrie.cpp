@@ -29,16 +29,6 @@ std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
 }
 }  // namespace
 
-void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
-  z.Bildbreite = breite;
-  z.Bildhoehe = hoehe;
-  z.Massstab = hoehe / 1024.0;
-  z.MassstabBreite = breite / 1280.0;
-  z.BogenRadius = Runde(breite / 5.0);
-  z.HorizontY = hoehe / 2 + Runde(z.Massstab * (z.Horizontbogen1.Checked ? 50 : 100));
-  z.MitteX = breite / 2;
-}
-
 int32_t TagesbogenBreite(const Laufzustand& z) { return Runde(z.Bildbreite * 0.844); }
 
 std::optional<Punkt> TagesbogenPunkt(const Laufzustand& z, int32_t u, double azimut, double hoehe) {

@@ -1,4 +1,4 @@
-// What all pictures share: metrics after a resize, the three projections
+// What all pictures share: the three projections
 // from a direction of the Sun to a pixel, safe rounding, the centre mark.
 #pragma once
 
@@ -33,9 +33,6 @@ inline std::optional<int32_t> Koordinate(int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(v);
 }
-
-// Metrics after the main window changed size; draws nothing.
-void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe);
 
 // Round(Bildbreite * 0.844), the width of the day-arc plane.
 int32_t TagesbogenBreite(const Laufzustand& z);

@@ -24,9 +24,7 @@ constexpr double kGrad = std::numbers::pi / 180.0;
 
 }  // namespace
 
-void GlobusZeichnen(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   // Radius 92 pixels at a width of 1280, in the lower-left corner with a
   // margin of 10.
   const auto g = Gerundet(92 * z.MassstabBreite);
@@ -50,8 +48,7 @@ void GlobusZeichnen(Bildkontext& k) {
   if (x1 && y1 && x2 && y2) l.Ellipse(*x1, *y1, *x2, *y2);
 }
 
-void HimmelsscheibeZeichnen(Bildkontext& k) {
-  const Laufzustand& z = k.z;
+void HimmelsscheibeZeichnen(const Laufzustand& z, Leinwand& l) {
   // Stretched about the horizon arc's centre to a little more than its
   // diameter, reaching 2/256 of the radius further left than right.
   const int64_t cx = z.MitteX;
@@ -60,7 +57,7 @@ void HimmelsscheibeZeichnen(Bildkontext& k) {
   const auto teil = [rb](int64_t zaehler) {
     return Gerundet(static_cast<double>(zaehler * rb) / 256).value_or(0);
   };
-  Einpassen(k.l, kHimmelsscheibe, cx - teil(278), cy - teil(275), cx + teil(276), cy + teil(275),
+  Einpassen(l, kHimmelsscheibe, cx - teil(278), cy - teil(275), cx + teil(276), cy + teil(275),
             true);
 }
 

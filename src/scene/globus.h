@@ -2,11 +2,12 @@
 // horizon-arc picture.
 #pragma once
 
-#include "scene/kontext.h"
+#include "scene/leinwand.h"
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
-void GlobusZeichnen(Bildkontext& k);
-void HimmelsscheibeZeichnen(Bildkontext& k);
+void GlobusZeichnen(const Laufzustand& z, Leinwand& l);
+void HimmelsscheibeZeichnen(const Laufzustand& z, Leinwand& l);
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include <numbers>
 #include <string>
 
-#include "run/rechnen.h"
 #include "astro/kalender.h"
 #include "scene/geometrie.h"
 
@@ -15,10 +14,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kBogen = std::numbers::pi / 180.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Degrees of the year circle per day: 360 / 365.
-constexpr double kGradProTag = 0.98630136986301369863;
 // Elements with a coordinate beyond this are left out: they are short marks
 // and ticks pushed far outside by a huge ring, or the arc of a ring whose
 // centre could not be found. The graphics layer never sees such numbers.
@@ -39,19 +35,6 @@ double R(double x) {
 // Integer halving towards zero.
 double Halb(double x) {
   return std::trunc(x / 2);
-}
-
-struct PunktD {
-  double x;
-  double y;
-};
-
-// The circle projection as doubles; NaN where it cannot be computed.
-PunktD Q(const Laufzustand& z, double winkel) {
-  if (!std::isfinite(winkel)) return {kNaN, kNaN};
-  const auto p = KreisPunkt(z, winkel);
-  if (!p) return {kNaN, kNaN};
-  return {static_cast<double>(p->x), static_cast<double>(p->y)};
 }
 
 // Pixel coordinates of one drawing call; false when one of them is not
@@ -131,13 +114,6 @@ bool Enthalten(const int (&liste)[N], int m) {
   return std::find(std::begin(liste), std::end(liste), m) != std::end(liste);
 }
 
-// From the June solstice day through the December solstice day, by month
-// and day of month only.
-bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
-  return !((monat == 12 && tag > z.WinterwendeTag) || monat < 6 ||
-           (monat == 6 && tag < z.SommerwendeTag));
-}
-
 // The table length actually usable.
 int Tabellenlaenge(const Laufzustand& z) {
   return std::clamp(z.Jahreslaenge, 0, 366);
@@ -153,184 +129,36 @@ int TagesmarkeHalblaenge(int m, int jahreslaenge, double breite) {
   return std::abs(breite) > 83 ? 5 : 0;
 }
 
-void Kreisbilder::Beginn(Bildkontext& k) {
-  w_.Jahreskreisfaktor = 1.0;
-  JKWerte(k);
-}
-
-void Kreisbilder::JKWerte(Bildkontext& k) {
-  Laufzustand& z = k.z;
-  const bool polarfall = z.Polarfall;
-  const double breite = z.GeoBreite;
-  z.Polarfall = false;
-
-  // Beyond the polar circles, and right after an equator crossing, the
-  // tables are made for a middle latitude of the same hemisphere.
-  if (z.GeoBreite > 65) z.GeoBreite = 53.5;
-  if (z.GeoBreite < -65) z.GeoBreite = -53.5;
-  const bool gewechselt = z.NordhalbkugelVorher != z.Nordhalbkugel;
-  if (z.GeoBreite >= 0 && gewechselt) {
-    z.GeoBreite = 53.5;
-  } else if (z.GeoBreite < 0 && gewechselt) {
-    z.GeoBreite = -53.5;
-  }
-
-  const double cy = z.HorizontY;
-  const auto aufgangY = [&](double jd) {
-    AufUnterBerechnung(z, k.sonne, jd);
-    const double a = z.Horizontkreis1.Checked ? z.AzimutAufgang : ZeitWinkel(z.ZeitAufgang);
-    return std::sin((90.0 - a) * kBogen) * z.KreisRadiusExakt + cy;
-  };
-  w_.SommerAufgangY = aufgangY(z.SommerwendeJD);
-  w_.WinterAufgangY = aufgangY(z.WinterwendeJD);
-
-  const double r = std::abs(w_.WinterAufgangY - w_.SommerAufgangY) / 2;
-  w_.JahreskreisRadiusExakt = r;
-  w_.JahreskreisRadiusRef = r;
-
-  if (Kreismodus(z)) {
-    if (z.GeoBreite < 0) {
-      w_.JahreskreisVersatz = std::abs(w_.SommerAufgangY - r - cy);
-    } else if (z.Zeitkreis1.Checked && z.AufUnter3.Checked) {
-      w_.JahreskreisVersatz = -std::abs(w_.SommerAufgangY + r - cy);
-    } else {
-      w_.JahreskreisVersatz = std::abs(w_.SommerAufgangY + r - cy);
-    }
-    w_.JahreskreisVersatzRef = w_.JahreskreisVersatz;
-  }
-
-  const int n = Tabellenlaenge(z);
-  for (int i = 1; i <= n; ++i) {
-    const double jd = z.SommerwendeJD - 1 + i;
-    const Kalenderdatum datum = KalenderDatum(jd);
-    z.Jahr = datum.Jahr;
-    z.Monat = datum.Monat;
-    z.Tag = datum.Tag;
-    AufUnterBerechnung(z, k.sonne, jd);
-    if (z.Horizontkreis1.Checked) z.HeuteWinkel = z.AzimutAufgang;
-    if (z.Zeitkreis1.Checked) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
-    z.NachSommerwende = NachSommerwendeAm(z, z.Monat, z.Tag);
-    Schnittpunkt(z);
-    w_.TagesmarkeX[i - 1] = w_.SchnittX;
-    w_.TagesmarkeY[i - 1] = w_.SchnittY;
-    w_.TagesmarkeWinkel[i - 1] = w_.SchnittWinkel;
-  }
-
-  z.GeoBreite = breite;
-  z.Polarfall = polarfall;
-}
-
-void Kreisbilder::Schnittpunkt(const Laufzustand& z) {
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
-  const double s = std::sin((z.HeuteWinkel - 90.0) * kBogen) * z.KreisRadiusExakt;
-  if (z.Polarfall) w_.JahreskreisVersatz = 0;
-  w_.SchnittY = cy - s;
-  w_.SchnittYPunkt = R(w_.SchnittY);
-
-  // The ring is the circle of radius r about (cx, cy - v); the day's rise
-  // height meets it right of the centre from the June to the December
-  // solstice and left of it in the other half of the year.
-  const double r = w_.JahreskreisRadiusExakt;
-  const double v = w_.JahreskreisVersatz;
-  const double q = r * r - s * s + 2 * v * s - v * v;
-  if (q < 0) {
-    w_.SchnittX = cx;
-  } else {
-    w_.SchnittX = z.NachSommerwende ? cx + std::sqrt(q) : cx - std::sqrt(q);
-  }
-  w_.SchnittXPunkt = R(w_.SchnittX);
-
-  // A ring shrunk to a point has no direction: take the horizontal one.
-  const double c = r == 0 ? 0.0 : std::clamp((s - v) / r, -1.0, 1.0);
-  w_.SchnittWinkel = z.NachSommerwende ? std::asin(c) : 2 * std::numbers::pi - std::asin(c);
-}
-
-void Kreisbilder::Tagesmarke(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  const double cy = z.HorizontY;
-  const double a = z.Zeitkreis1.Checked ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
-  if (a == 0 && z.SommerhalbjahrOrt) {
-    // No rise in the summer half: the Sun stays up, the line at the top.
-    w_.HeuteY = cy - R(std::sin(90.0 * kBogen) * z.KreisRadius);
-  } else {
-    w_.HeuteY = cy + R(std::sin((90.0 - a) * kBogen) * z.KreisRadius);
-  }
-}
-
-void Kreisbilder::Zeichnen(Bildkontext& k) {
-  Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
+  const Jahresringwerte& w = z.Ring;
   const double cx = z.MitteX;
   const double cy = z.HorizontY;
   const double rk = z.KreisRadius;
-
-  // Solstice rise and set points on the circle.
-  PunktD jr = Q(z, z.JuniAufgang);
-  PunktD js = Q(z, z.JuniUntergang);
-  const PunktD dr = Q(z, z.DezemberAufgang);
-  const PunktD ds = Q(z, z.DezemberUntergang);
-  w_.SommerAufgangY = std::sin((90.0 - z.JuniAufgang) * kBogen) * rk + cy;
-  w_.WinterAufgangY = std::sin((90.0 - z.DezemberAufgang) * kBogen) * rk + cy;
-  if (z.Zeitkreis1.Checked && jr.y == js.y && jr.y < cy && std::abs(z.GeoBreite) > 67) {
-    // Polar night at the June solstice: its points are shown mirrored.
-    jr.y = cy - R(std::sin((90.0 - z.JuniAufgang) * kBogen) * rk);
-    js.y = cy - R(std::sin((90.0 - z.JuniUntergang) * kBogen) * rk);
-    w_.SommerAufgangY = cy - std::sin((90.0 - z.JuniAufgang) * kBogen) * rk;
-  }
-
-  // Polar periods as angles on the year circle.
-  const double w1 = z.Tage * kGradProTag * kBogen;
-  const double w2 = z.Halbzahl * kGradProTag * kBogen;
-
-  // Ring radius and centre.
-  const bool sonder66 = z.Zeitkreis1.Checked && z.AufUnter2.Checked && z.GeoBreite == 66;
-  if (z.Polarfall || sonder66) {
-    w_.JahreskreisRadiusExakt = z.KreisRadiusExakt / std::cos(w1);
-  } else {
-    w_.JahreskreisRadiusExakt = std::abs(w_.WinterAufgangY - w_.SommerAufgangY) / 2;
-  }
-  w_.JahreskreisRadius = R(w_.JahreskreisRadiusExakt);
-  // Tables made for a ring shrunk to a point keep their size.
-  w_.Jahreskreisfaktor =
-      w_.JahreskreisRadiusRef == 0 ? 1.0 : w_.JahreskreisRadiusExakt / w_.JahreskreisRadiusRef;
-  w_.MitteY = z.GeoBreite >= 0 ? jr.y + w_.JahreskreisRadius : jr.y - w_.JahreskreisRadius;
-  w_.BogenGrenze = 0.455 * z.Bildbreite;
-  w_.GrosserRing = std::abs(w_.JahreskreisRadius) > w_.BogenGrenze;
+  const PunktD jr = w.JuniAuf, js = w.JuniUnter, dr = w.DezemberAuf, ds = w.DezemberUnter;
 
   // The year ring.
   l.PinselFarbe(clNone);
   l.PinselArt(Pinselart::Klar);
   l.StiftBreite(kRingBreite);
   l.StiftFarbe(clOrange);
-  if (w_.GrosserRing) {
-    // Only its right half, the rightmost point at BogenGrenze right of the
-    // centre: the circle through that point and P1 with its centre on the
-    // horizon line.
-    const double r = w_.JahreskreisRadiusExakt;
-    const double p2x = cx + w_.BogenGrenze;
-    const double p1x = cx + w_.BogenGrenze + (std::cos(w2) - 1) * r;
-    const double p1y = cy - std::sin(w2) * r;
-    const double c2 =
-        R(p2x) == R(p1x)
-            ? 1e9
-            : (-p1x * p1x - p1y * p1y + p2x * p2x + cy * cy + 2 * cy * (p1y - cy)) / (p2x - p1x);
-    const double xm = c2 / 2;
-    w_.Rho = std::sqrt(xm * xm + cy * cy - (-p1x * p1x - p1y * p1y + 2 * xm * p1x + 2 * cy * p1y));
-    const double rho = R(w_.Rho);
-    // A doubled centre of 1e9 puts the arc far outside; it is left out.
-    Bogen(l, R(p2x) - R(2 * w_.Rho), cy - rho, R(p2x), cy + rho, R(xm), cy + rho, R(xm), cy - rho);
+  if (w.GrosserRing) {
+    // Only its right half. A doubled centre of 1e9 puts the arc far
+    // outside; it is left out.
+    const double rho = R(w.Rho);
+    const double p2x = R(w.BogenRechts);
+    const double xm = R(w.BogenMitteX);
+    Bogen(l, p2x - R(2 * w.Rho), cy - rho, p2x, cy + rho, xm, cy + rho, xm, cy - rho);
   } else {
     int breite = kRingBreite;
     if (!z.Polarfall) {
       const double b = Halb(std::abs(jr.y - dr.y));
       if (b < kRingBreite) breite = static_cast<int>(b);
     }
-    if (sonder66) breite = kRingBreite;
+    if (w.Sonder66) breite = kRingBreite;
     l.StiftBreite(breite);
     l.StiftFarbe(clOrange);
-    const double rj = w_.JahreskreisRadius;
-    if (z.Polarfall || sonder66) {
+    const double rj = w.JahreskreisRadius;
+    if (z.Polarfall || w.Sonder66) {
       Ellipse(l, cx - rj + kRingEinzug, cy - rj + kRingEinzug, cx + rj - kRingEinzug,
               cy + rj - kRingEinzug);
     } else if (z.GeoBreite >= 0) {
@@ -344,11 +172,10 @@ void Kreisbilder::Zeichnen(Bildkontext& k) {
     // Today's position on the ring.
     l.StiftBreite(1);
     l.StiftFarbe(clAqua);
-    if (z.Laufart == 1 && z.HeuteWinkel != 0) {
+    if (w.HeutePunkt) {
       l.PinselFarbe(clRed);
-      Schnittpunkt(z);
-      Ellipse(l, w_.SchnittXPunkt - kMarkeRadius, w_.SchnittYPunkt - kMarkeRadius,
-              w_.SchnittXPunkt + kMarkeRadius, w_.SchnittYPunkt + kMarkeRadius);
+      Ellipse(l, w.SchnittXPunkt - kMarkeRadius, w.SchnittYPunkt - kMarkeRadius,
+              w.SchnittXPunkt + kMarkeRadius, w.SchnittYPunkt + kMarkeRadius);
       l.PinselFarbe(clBlack);
     }
   }
@@ -388,14 +215,13 @@ void Kreisbilder::Zeichnen(Bildkontext& k) {
   // Today's rise height.
   if (z.Laufart == 1) {
     l.StiftFarbe(clRed);
-    Linie(l, links, w_.HeuteY, rechts, w_.HeuteY);
+    Linie(l, links, w.HeuteY, rechts, w.HeuteY);
     l.StiftFarbe(clWhite);
   }
 }
 
-void Kreisbilder::Jahresring(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
+  const Jahresringwerte& w = z.Ring;
   const double cx = z.MitteX;
   const double cy = z.HorizontY;
   const double rk = z.KreisRadius;
@@ -405,27 +231,19 @@ void Kreisbilder::Jahresring(Bildkontext& k) {
   l.SchriftFarbe(clBlack);
   l.SchriftGroesse(12);
   l.SchriftName("Arial");
-  double achseY;
-  w_.MarkenMitteX = cx;
-  if (z.Polarfall) {
-    w_.MarkenMitteY = cy - w_.JahreskreisVersatzRef * (w_.GrosserRing ? 1.15 : 2.0);
-    achseY = cy;
-  } else {
-    w_.MarkenMitteY = cy;
-    achseY = R(cy - 2 * w_.JahreskreisVersatzRef);
-  }
+  const double achseY = w.AchseY;
 
   const int n = Tabellenlaenge(z);
   if (n > 0) {
-    const double f = w_.Jahreskreisfaktor;
+    const double f = w.Jahreskreisfaktor;
     const int64_t g = z.WendeVersatz;
     // The marks are turned by the days between the solstice and 21 June.
     const double drehung = static_cast<double>(g) * 2 * std::numbers::pi / n;
-    const double schub = w_.GrosserRing ? w_.BogenGrenze - w_.Rho + kRingEinzug : 0.0;
+    const double schub = w.GrosserRing ? w.BogenGrenze - w.Rho + kRingEinzug : 0.0;
     const Versatz* versatz = z.GeoBreite >= 0 ? kBuchstabeNord : kBuchstabeSued;
     for (int64_t i = g + 1; i <= g + n; ++i) {
       const int m = static_cast<int>(i - g);
-      const double winkel = w_.TagesmarkeWinkel[m - 1];
+      const double winkel = w.TagesmarkeWinkel[m - 1];
       double richtung;
       if (!z.Zeitkreis1.Checked) {
         richtung = drehung + winkel;
@@ -435,8 +253,8 @@ void Kreisbilder::Jahresring(Bildkontext& k) {
       const int h = TagesmarkeHalblaenge(m, n, z.GeoBreite);
       // Table day of pass i, whatever the offset.
       const int64_t d = ((i - 1) % n + n) % n + 1;
-      const double xb = w_.TagesmarkeX[d - 1] * f + (1 - f) * w_.MarkenMitteX;
-      const double yb = w_.TagesmarkeY[d - 1] * f + (1 - f) * w_.MarkenMitteY;
+      const double xb = w.TagesmarkeX[d - 1] * f + (1 - f) * w.MarkenMitteX;
+      const double yb = w.TagesmarkeY[d - 1] * f + (1 - f) * w.MarkenMitteY;
       const double cl = std::cos(richtung);
       const double sl = std::sin(richtung);
       l.StiftFarbe(clBlack);
@@ -453,21 +271,21 @@ void Kreisbilder::Jahresring(Bildkontext& k) {
 
   // Tick scale around the ring.
   if (z.Teilstriche1.Checked && n > 0) {
-    const double schritt = w_.GrosserRing ? 1.0 : 360.0 / n;
+    const double schritt = w.GrosserRing ? 1.0 : 360.0 / n;
     l.StiftFarbe(clAqua);
-    const double rho = w_.GrosserRing ? R(w_.Rho) : w_.JahreskreisRadius;
+    const double rho = w.GrosserRing ? R(w.Rho) : w.JahreskreisRadius;
     const bool mittig = z.JuniAufgang == 180 || z.JuniUntergang == 180 ||
                         z.DezemberAufgang == 180 || z.DezemberUntergang == 180;
-    const double yc = mittig ? cy : w_.MitteY;
-    const double xo = w_.GrosserRing ? R(w_.BogenGrenze - w_.Rho) : 0.0;
-    const bool rot91 = std::abs(w_.JahreskreisRadius) < w_.BogenGrenze;
+    const double yc = mittig ? cy : w.MitteY;
+    const double xo = w.GrosserRing ? R(w.BogenGrenze - w.Rho) : 0.0;
+    const bool rot91 = std::abs(w.JahreskreisRadius) < w.BogenGrenze;
     for (int j = 0; j < n; ++j) {
-      const double t = j * schritt * kBogen;
+      const double t = j * schritt * kGradInBogen;
       const double x1 = R(cx + std::cos(t) * (rho - 4) + xo);
       const double y1 = R(yc - std::sin(t) * (rho - 4));
       const double x2 = R(cx + std::cos(t) * (rho + 4) + xo);
       const double y2 = R(yc - std::sin(t) * (rho + 4));
-      if (w_.GrosserRing && x1 < cx) continue;
+      if (w.GrosserRing && x1 < cx) continue;
       l.StiftFarbe(j == 91 && rot91 ? clRed : clAqua);
       Linie(l, x1, y1, x2, y2);
     }

@@ -67,9 +67,7 @@ int32_t Punktgroesse(double punkte) {
 
 }  // namespace
 
-void StartbildZeichnen(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
   // a: horizontal unit and margin; b: width unit of the two upper
   // pictures; s: vertical and font scale.
   const double a = z.Bildbreite * 0.04;
@@ -84,7 +82,7 @@ void StartbildZeichnen(Bildkontext& k) {
   const int64_t breite = z.Bildbreite;
   const int64_t mitte = z.MitteX;
 
-  k.ob.BildLoeschen();
+  ob.BildLoeschen();
 
   // The photograph at 70 % of its size times s; its height pushes the lower
   // lines down.
@@ -120,7 +118,7 @@ void StartbildZeichnen(Bildkontext& k) {
     if (x && y) l.TextOut(*x, static_cast<int32_t>(*y), zeile.text);
   }
 
-  k.ob.BildZeigen();
+  ob.BildZeigen();
 }
 
 }  // namespace velmora

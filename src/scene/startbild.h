@@ -1,10 +1,12 @@
 // The start screen: three pictures and eleven text lines, one whole frame.
 #pragma once
 
-#include "scene/kontext.h"
+#include "run/oberflaeche.h"
+#include "scene/leinwand.h"
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
-void StartbildZeichnen(Bildkontext& k);
+void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob);
 
 }  // namespace velmora

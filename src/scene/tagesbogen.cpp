@@ -106,9 +106,7 @@ void Tagesbahn(Leinwand& l, int64_t cx, int64_t cy, Punkt R, Punkt N, Punkt S) {
 
 }  // namespace
 
-void TagesbogenZeichnen(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   const int64_t cx = z.MitteX;
   const int64_t cy = z.HorizontY;
   const int32_t u = TagesbogenBreite(z);
@@ -191,9 +189,7 @@ void TagesbogenZeichnen(Bildkontext& k) {
   }
 }
 
-void HorizontbogenZeichnen(Bildkontext& k) {
-  const Laufzustand& z = k.z;
-  Leinwand& l = k.l;
+void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   const int64_t cx = z.MitteX;
   const int64_t cy = z.HorizontY;
   const int64_t rb = z.BogenRadius;

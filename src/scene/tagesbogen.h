@@ -3,11 +3,12 @@
 // and sunset).
 #pragma once
 
-#include "scene/kontext.h"
+#include "scene/leinwand.h"
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
-void TagesbogenZeichnen(Bildkontext& k);
-void HorizontbogenZeichnen(Bildkontext& k);
+void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l);
+void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l);
 
 }  // namespace velmora

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zustand/jahresring.h"
+
 namespace velmora {
 
 // A menu item as far as the computations care: its check mark and whether
@@ -130,6 +132,7 @@ struct Laufzustand {
   bool Polarfall = false;  // a solstice day without rise or set
   int32_t Tage = 0;        // counts of the last TageWiederaufgang
   int32_t Halbzahl = 0;
+  Jahresringwerte Ring;    // the circle modes' year ring
 
   // --- Data window: values written for display and listing ------------------
   std::string TextDatum;

@@ -23,6 +23,7 @@
 #include "cli/stapel.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
+#include "run/startzustand.h"
 #include "scene/aufzeichnung.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
@@ -241,7 +242,7 @@ std::string Bild(const Bildfall& f) {
   Sonnenrechner sonne(Reihen());
   Aufzeichnung l;
   BildOberflaeche ob(l, f.breite, f.hoehe, f.schritt);
-  Bilder szene(z, sonne, l, ob);
+  Bilder szene(z, l, ob);
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;

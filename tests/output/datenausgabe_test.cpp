@@ -24,6 +24,18 @@ Laufzustand Zustand(M m, int laufart) {
   return z;
 }
 
+// The step's texts and the values the listing takes, into the state.
+void Schreiben(Laufzustand& z) {
+  const Datenfeldwerte w = Datenfeld(z);
+  z.Datenfenster = w.Texte;
+  if (w.TextDatum) {
+    z.TextDatum = *w.TextDatum;
+    z.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
+    z.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
+  }
+  if (w.Horizontbogengroesse) z.Horizontbogengroesse = *w.Horizontbogengroesse;
+}
+
 // Time-circle angle of a time of day "hh:mm".
 double Winkel(const char* hhmm) {
   return ZeitWinkel(
@@ -66,7 +78,7 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
     auto& d = z.Datenfenster;
     d.LabelDatum = d.LabelAufgang = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
         "x";
-    DatenausgabefeldBeschriftung(z);
+    d = Beschriftung(z);
     EXPECT_EQ(d.Label1, f.l1);
     EXPECT_EQ(d.Label2, f.l2);
     EXPECT_EQ(d.Label3, f.l3);
@@ -109,7 +121,7 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
     z.Mittagshoehe = f.hoehe;
     z.ZeitTextAufgang = "05:21";
     z.ZeitTextUntergang = "17:35";
-    Datenausgabefeld(z);
+    Schreiben(z);
     const auto& d = z.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "2014 - 3 - 21");
     EXPECT_EQ(z.TextDatum, "2014 - 3 - 21");
@@ -145,7 +157,7 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
     z.JuniUntergang = 135.55;
     z.DezemberAufgang = f.dezember;
     z.DezemberUntergang = 47.66;
-    Datenausgabefeld(z);
+    Schreiben(z);
     EXPECT_NEAR(z.Horizontbogengroesse, f.bogen, 1e-9);
     const auto& d = z.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "55,00");
@@ -168,7 +180,7 @@ TEST(Datenfenster, ZeitbogenImZeitkreis) {
   z.JuniUntergang = Winkel("20:15");
   z.DezemberAufgang = Winkel("08:30");
   z.DezemberUntergang = Winkel("15:40");
-  Datenausgabefeld(z);
+  Schreiben(z);
   const auto& d = z.Datenfenster;
   EXPECT_EQ(d.LabelDatum, "-12,50");
   EXPECT_EQ(d.LabelAufgang, "04:50");

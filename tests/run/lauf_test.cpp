@@ -475,8 +475,9 @@ TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
     double sommerwende, winterwende;
   };
   std::vector<Suche> suchen;
+  // A search leaves its traces for the ring's marks of the same pass.
   szene.bei = [&](const std::string& bild) {
-    if (bild == "JKWerte") {
+    if (bild == "Jahresring" && z.NordhalbkugelVorher != z.Nordhalbkugel) {
       suchen.push_back({z.Schritt, z.GeoBreite, z.Nordhalbkugel, z.AzimutAufgang, z.SommerwendeJD,
                         z.WinterwendeJD});
     }
@@ -484,7 +485,6 @@ TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
   kern.RadioIndexSetzen(2);
   port.BeiDurchgang(320, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
   Start();
-  EXPECT_EQ(szene.n["KreisBeginn"], 1);
 
   // 55 at step 1, 90 at step 36, -1 at step 127, -90 at step 216, 0 at 306.
   ASSERT_EQ(suchen.size(), 2u);
@@ -544,6 +544,10 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
     szene.n.clear();
+    int suchen = 0;
+    szene.bei = [&](const std::string& bild) {
+      if (bild == "Jahresring" && z.NordhalbkugelVorher != z.Nordhalbkugel) ++suchen;
+    };
     double bewegt = 0;
     port.BeiAufruf(port.aufrufe + f.aufruf, [&] {
       kern.ReglerPositionSetzen(f.position);
@@ -556,7 +560,7 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
     EXPECT_FALSE(z.BreiteVomRegler);  // cleared by writing the edit
     EXPECT_EQ(z.Datenfenster.LabelDatum, std::string(f.edit) + ",00");
     EXPECT_EQ(z.LetzteAktivitaet, bewegt);
-    EXPECT_EQ(szene.n["JKWerte"], f.suchen);
+    EXPECT_EQ(suchen, f.suchen);
   }
 }
 

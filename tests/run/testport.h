@@ -157,9 +157,6 @@ class TestSzene : public Szene {
   void Himmelsscheibe() override { Melde("Himmelsscheibe"); }
   void Horizontbogen() override { Melde("Horizontbogen"); }
   void Tagesbogen() override { Melde("Tagesbogen"); }
-  void KreisBeginn() override { Melde("KreisBeginn"); }
-  void JKWerte() override { Melde("JKWerte"); }
-  void KreisTagesmarke() override { Melde("KreisTagesmarke"); }
   void Kreisbild() override { Melde("Kreisbild"); }
   void Jahresring() override { Melde("Jahresring"); }
   void ZentrumMarkieren() override { Melde("ZentrumMarkieren"); }

@@ -1,5 +1,6 @@
 // Picture metrics after a resize and at a run start, rounding with ties to
 // even, the three projections and the centre mark.
+#include "run/startzustand.h"
 #include "scene/geometrie.h"
 
 #include <gtest/gtest.h>

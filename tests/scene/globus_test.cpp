@@ -1,5 +1,6 @@
 // The globe with its latitude dot and the sky-disk background on the
 // recording canvas.
+#include "run/startzustand.h"
 #include "scene/globus.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 class GlobusTest : public testing::Test {
  protected:
-  GlobusTest() : sonne(ErdReihen{}), k{z, sonne, l, port} {
+  GlobusTest() : sonne(ErdReihen{}) {
     z.Horizontkreis1.Checked = false;
     z.Horizontbogen1.Checked = true;
     l.StiftFarbe(clWhite);  // as the centre mark leaves it
@@ -28,7 +29,6 @@ class GlobusTest : public testing::Test {
   Sonnenrechner sonne;
   Aufzeichnung l;
   test::TestOberflaeche port;
-  Bildkontext k;
 };
 
 TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
@@ -55,7 +55,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
     l.aufrufe.clear();
     FormResize(z, f.breite, f.hoehe);
     z.GeoBreite = f.geoBreite;
-    GlobusZeichnen(k);
+    GlobusZeichnen(z, l);
     std::size_t i = 0;
     if (!f.kugel.empty()) {
       ASSERT_EQ(l.aufrufe.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
 TEST_F(GlobusTest, BreiteOhneZahlLaesstNurDenPunktWeg) {
   FormResize(z, 1280, 1024);
   z.GeoBreite = std::numeric_limits<double>::quiet_NaN();
-  GlobusZeichnen(k);
+  GlobusZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
   EXPECT_EQ(l.aufrufe[0].art, Aufruf::Art::Bild);
 }
@@ -100,7 +100,7 @@ TEST_F(GlobusTest, HimmelsscheibeUmDieMitteDesHorizontbogens) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
     l.aufrufe.clear();
     FormResize(z, f.breite, f.hoehe);
-    HimmelsscheibeZeichnen(k);
+    HimmelsscheibeZeichnen(z, l);
     if (f.rechteck.empty()) {
       EXPECT_TRUE(l.aufrufe.empty());
       continue;
@@ -117,11 +117,11 @@ TEST_F(GlobusTest, RiesigerRadiusOhneUeberlauf) {
   // 278 * radius exceeds 32 bits; a rectangle beyond the 32-bit range is
   // left out.
   FormResize(z, INT32_MAX, INT32_MAX);  // radius 429496729
-  HimmelsscheibeZeichnen(k);
+  HimmelsscheibeZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
   EXPECT_EQ(l.aufrufe[0].p, (std::vector<int32_t>{607335219, 717225984, 1536792984, 1639972862}));
   z.MitteX = INT32_MAX - 10;
-  HimmelsscheibeZeichnen(k);
+  HimmelsscheibeZeichnen(z, l);
   EXPECT_EQ(l.aufrufe.size(), 1u);
 }
 

@@ -15,6 +15,7 @@
 #include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
+#include "run/jahresring.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
 #include "run/oberflaeche.h"
@@ -83,7 +84,7 @@ class KreisbildTest : public testing::Test {
  protected:
   KreisbildTest()
       : sonne(EchteReihen().reihen),
-        bilder(z, sonne, leinwand, port),
+        bilder(z, leinwand, port),
         kern(z, sonne, port, bilder) {
     z.Bildbreite = z.BildschirmBreiteStart = 1280;
     z.Bildhoehe = z.BildschirmHoeheStart = 1024;
@@ -578,14 +579,14 @@ TEST_F(KreisbildTest, MarkenUmIhreMitteGestreckt) {
     Laufen({Modus::Horizont, f.breite, 1});
     ASSERT_EQ(z.Polarfall, f.polar);
     Aufzeichnung l2;
-    Bildkontext k{z, sonne, l2, port};
-    Kreisbilder kb;
-    kb.Beginn(k);
-    kb.Zeichnen(k);
-    const auto& w = kb.Werte();
+    JahresringBeginn(z, sonne);
+    JahresringAktualisieren(z);
+    KreisbildZeichnen(z, l2);
+    const auto& w = z.Ring;
     ASSERT_EQ(w.GrosserRing, f.gross);
     l2.aufrufe.clear();
-    kb.Jahresring(k);
+    JahresringMarken(z);
+    JahresringZeichnen(z, l2);
     const double mx = 640;
     const double my = 562 - f.versatzFaktor * w.JahreskreisVersatzRef;
     const double schub = f.gross ? 0.455 * 1280 - w.Rho + 14 : 0;
@@ -619,10 +620,8 @@ TEST_F(KreisbildTest, TabellenFuerEineMittlereBreite) {
       Laufen({Modus::Zeit, j == 0 ? f.breite : f.bezug, 1});
       if (j == 0 && f.gewechselt) z.NordhalbkugelVorher = !z.Nordhalbkugel;
       Aufzeichnung l2;
-      Bildkontext k{z, sonne, l2, port};
-      Kreisbilder kb;
-      kb.Beginn(k);
-      werte[j] = kb.Werte();
+      JahresringBeginn(z, sonne);
+      werte[j] = z.Ring;
       wende[j] = z.SommerwendeJD;
     }
     ASSERT_EQ(wende[0], wende[1]);
@@ -707,10 +706,8 @@ TEST_F(KreisbildTest, TabellenringZwischenDenWendehoehen) {
                  ", Standardhöhe " + std::to_string(s.aufUnter));
     Laufen(s);
     Aufzeichnung l2;
-    Bildkontext k{z, sonne, l2, port};
-    Kreisbilder kb;
-    kb.Beginn(k);
-    const auto& w = kb.Werte();
+    JahresringBeginn(z, sonne);
+    const auto& w = z.Ring;
     EXPECT_NEAR(w.JahreskreisRadiusRef, std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2, 1e-9);
     EXPECT_NEAR(562 - w.JahreskreisVersatzRef, (w.SommerAufgangY + w.WinterAufgangY) / 2, 1e-9);
     EXPECT_EQ(w.JahreskreisVersatz, w.JahreskreisVersatzRef);
@@ -729,7 +726,7 @@ TEST_F(KreisbildTest, GrosserRingMitDoppeltemMittelpunkt) {
     Laufen(s);
     ASSERT_TRUE(z.Polarfall);
     ASSERT_EQ(z.Halbzahl, 0);
-    ErwarteVernuenftig(A(), 1 << 24);
+    ErwarteVernuenftig(A(), 2000);
     std::map<Art, int> n;
     for (const Aufruf& a : A()) ++n[a.art];
     EXPECT_EQ(n[Art::Arc], 0);
@@ -788,16 +785,16 @@ TEST_F(KreisbildTest, WendeVersatzVerschiebtUndDrehtDieMarken) {
     SCOPED_TRACE(std::string(f.modus == Modus::Zeit ? "Zeitkreis " : "Horizontkreis ") + f.breite);
     Laufen({f.modus, f.breite, 1});
     Aufzeichnung l2;
-    Bildkontext k{z, sonne, l2, port};
-    Kreisbilder kb;
-    kb.Beginn(k);
+    JahresringBeginn(z, sonne);
     const int g = 30;
     const int n = z.Jahreslaenge;
     z.WendeVersatz = g;
-    kb.Zeichnen(k);
+    JahresringAktualisieren(z);
+    KreisbildZeichnen(z, l2);
     l2.aufrufe.clear();
-    kb.Jahresring(k);
-    const auto& w = kb.Werte();
+    JahresringMarken(z);
+    JahresringZeichnen(z, l2);
+    const auto& w = z.Ring;
     int lange = 0;
     for (const auto& [m, a] : MarkenMitTag(l2.aufrufe, n, z.GeoBreite)) {
       if (TagesmarkeHalblaenge(m, n, z.GeoBreite) != 28) continue;
@@ -822,20 +819,20 @@ TEST_F(KreisbildTest, WendeVersatzVerschiebtUndDrehtDieMarken) {
 TEST_F(KreisbildTest, TabellenMitRingradiusNull) {
   Laufen({Modus::Zeit, "53,5", 1});
   Aufzeichnung l2;
-  Bildkontext k{z, sonne, l2, port};
-  Kreisbilder kb;
-  kb.Beginn(k);
-  kb.Werte().JahreskreisRadiusRef = 0;
-  kb.Zeichnen(k);
-  EXPECT_EQ(kb.Werte().Jahreskreisfaktor, 1.0);
+  JahresringBeginn(z, sonne);
+  z.Ring.JahreskreisRadiusRef = 0;
+  JahresringAktualisieren(z);
+  KreisbildZeichnen(z, l2);
+  EXPECT_EQ(z.Ring.Jahreskreisfaktor, 1.0);
   l2.aufrufe.clear();
-  kb.Jahresring(k);
+  JahresringMarken(z);
+  JahresringZeichnen(z, l2);
   // With factor 1 each mark is centred on its table point.
   const auto marken = MarkenMitTag(l2.aufrufe, z.Jahreslaenge, z.GeoBreite);
   for (const auto& [m, a] : marken) {
     const int d = Tabellentag(m, z.WendeVersatz, z.Jahreslaenge);
-    EXPECT_NEAR((a->p[0] + a->p[2]) / 2.0, kb.Werte().TagesmarkeX[d - 1], 1) << m;
-    EXPECT_NEAR((a->p[1] + a->p[3]) / 2.0, kb.Werte().TagesmarkeY[d - 1], 1) << m;
+    EXPECT_NEAR((a->p[0] + a->p[2]) / 2.0, z.Ring.TagesmarkeX[d - 1], 1) << m;
+    EXPECT_NEAR((a->p[1] + a->p[3]) / 2.0, z.Ring.TagesmarkeY[d - 1], 1) << m;
   }
   EXPECT_EQ(marken.size(), 79u);
 }
@@ -863,15 +860,14 @@ TEST_F(KreisbildTest, FensterOhneFlaeche) {
     ErwarteVernuenftig(A(), 2000);
 
     Aufzeichnung l2;
-    Bildkontext k{z, sonne, l2, port};
-    Kreisbilder kb;
-    kb.Beginn(k);
-    EXPECT_EQ(kb.Werte().JahreskreisRadiusRef, 0.0);
+    JahresringBeginn(z, sonne);
+    EXPECT_EQ(z.Ring.JahreskreisRadiusRef, 0.0);
     for (int i = 0; i < z.Jahreslaenge; ++i) {
-      ASSERT_TRUE(std::isfinite(kb.Werte().TagesmarkeWinkel[i])) << i;
+      ASSERT_TRUE(std::isfinite(z.Ring.TagesmarkeWinkel[i])) << i;
     }
-    kb.Zeichnen(k);
-    EXPECT_EQ(kb.Werte().Jahreskreisfaktor, 1.0);
+    JahresringAktualisieren(z);
+    KreisbildZeichnen(z, l2);
+    EXPECT_EQ(z.Ring.Jahreskreisfaktor, 1.0);
   }
 }
 
@@ -930,13 +926,13 @@ TEST_F(KreisbildTest, WendewerteOhneZahl) {
     SCOPED_TRACE(f.name);
     Laufen({Modus::Horizont, "53,5", 2, "2014", "3", "21", true});
     Aufzeichnung l2;
-    Bildkontext k{z, sonne, l2, port};
-    Kreisbilder kb;
-    kb.Beginn(k);
+    JahresringBeginn(z, sonne);
     f.setzen(z);
-    kb.Tagesmarke(k);
-    kb.Zeichnen(k);
-    kb.Jahresring(k);
+    JahresringTagesmarke(z);
+    JahresringAktualisieren(z);
+    KreisbildZeichnen(z, l2);
+    JahresringMarken(z);
+    JahresringZeichnen(z, l2);
     ErwarteVernuenftig(l2.aufrufe, 2000);
     std::map<std::string, int> n;
     for (const Aufruf& a : l2.aufrufe) {

@@ -29,7 +29,7 @@ class FramePort : public test::TestOberflaeche {
 
 class StartbildTest : public testing::Test {
  protected:
-  StartbildTest() : sonne(ErdReihen{}), port(l), k{z, sonne, l, port} {}
+  StartbildTest() : sonne(ErdReihen{}), port(l) {}
 
   // The metrics as the run set-up leaves them for the start screen.
   void Fenster(int32_t breite, int32_t hoehe) {
@@ -54,7 +54,6 @@ class StartbildTest : public testing::Test {
   Sonnenrechner sonne;
   Aufzeichnung l;
   FramePort port;
-  Bildkontext k;
 };
 
 TEST_F(StartbildTest, BilderSchriftgroessenUndZeilenNachFenster) {
@@ -94,7 +93,7 @@ TEST_F(StartbildTest, BilderSchriftgroessenUndZeilenNachFenster) {
     port.geloescht.clear();
     port.gezeigt.clear();
     Fenster(f.breite, f.hoehe);
-    StartbildZeichnen(k);
+    StartbildZeichnen(z, l, port);
 
     // One whole frame: cleared before the first call, shown after the last.
     EXPECT_EQ(port.geloescht, std::vector<std::size_t>{0});
@@ -133,7 +132,7 @@ TEST_F(StartbildTest, BilderSchriftgroessenUndZeilenNachFenster) {
 
 TEST_F(StartbildTest, ZeilenSindEigenerText) {
   Fenster(1280, 1024);
-  StartbildZeichnen(k);
+  StartbildZeichnen(z, l, port);
   const auto texte = Von(Aufruf::Art::Text);
   ASSERT_EQ(texte.size(), 11u);
   for (const Aufruf* t : texte) EXPECT_FALSE(t->text.empty());
@@ -145,7 +144,7 @@ TEST_F(StartbildTest, ZeilenSindEigenerText) {
   z.GeoBreite = -40;
   z.Tagesbogen1.Checked = true;
   l.aufrufe.clear();
-  StartbildZeichnen(k);
+  StartbildZeichnen(z, l, port);
   ASSERT_EQ(l.aufrufe.size(), erstes.size());
   for (std::size_t i = 0; i < erstes.size(); ++i) {
     EXPECT_EQ(l.aufrufe[i].p, erstes[i].p);
@@ -164,7 +163,7 @@ TEST_F(StartbildTest, LetzteZeileBleibtUeberDerWeiterSchaltflaeche) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
     l.aufrufe.clear();
     Fenster(f.breite, f.hoehe);
-    StartbildZeichnen(k);
+    StartbildZeichnen(z, l, port);
     const auto texte = Von(Aufruf::Art::Text);
     ASSERT_EQ(texte.size(), 11u);
     const Aufruf& letzte = *texte.back();
@@ -192,7 +191,7 @@ TEST_F(StartbildTest, WinzigesFensterNimmtDieVorgabeschrift) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
     l.aufrufe.clear();
     Fenster(f.breite, f.hoehe);
-    StartbildZeichnen(k);
+    StartbildZeichnen(z, l, port);
     EXPECT_EQ(Von(Aufruf::Art::Bild).size(), f.bilder);
     const auto texte = Von(Aufruf::Art::Text);
     ASSERT_EQ(texte.size(), 11u);

@@ -1,6 +1,7 @@
 // The day-arc and horizon-arc pictures on the recording canvas: their calls
 // in order with the numbers of the day, the pens and brushes they draw with,
 // and degenerate input that must leave elements out instead of failing.
+#include "run/startzustand.h"
 #include "scene/tagesbogen.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ std::vector<const Aufruf*> Von(const Aufzeichnung& l, Aufruf::Art art) {
 
 class BildTest : public testing::Test {
  protected:
-  BildTest() : sonne(ErdReihen{}), k{z, sonne, l, port} {
+  BildTest() : sonne(ErdReihen{}) {
     z.Horizontkreis1.Checked = false;
     z.Tagesbogen1.Checked = true;
     // As the start screen and the run prelude leave the canvas.
@@ -60,7 +61,6 @@ class BildTest : public testing::Test {
   Sonnenrechner sonne;
   Aufzeichnung l;
   test::TestOberflaeche port;
-  Bildkontext k;
 };
 
 // --- Day arc --------------------------------------------------------------------------
@@ -71,7 +71,7 @@ TEST_F(Tagesbogen, Tagundnachtgleiche535NordGanzesBild) {
   Fenster(1280, 1024);  // cx 640, cy 612, u 1080
   z.GeoBreite = 53.5;
   Tag(-91.36, 91.54, 36.80);
-  TagesbogenZeichnen(k);
+  TagesbogenZeichnen(z, l);
   // R = 640 - 274, N = 612 - 110, S = 640 + 275; the circle through R and N
   // has its centre at y 898.25 and the radius 396.
   EXPECT_EQ(Zeilen(l), (std::vector<std::string>{
@@ -101,7 +101,7 @@ TEST_F(Tagesbogen, Tagundnachtgleiche535NordGanzesBild) {
 TEST_F(Tagesbogen, StiftPinselUndSchrift) {
   Fenster(1280, 1024);
   Tag(-91.36, 91.54, 36.80);
-  TagesbogenZeichnen(k);
+  TagesbogenZeichnen(z, l);
   for (const Aufruf& a : l.aufrufe) {
     SCOPED_TRACE(Zeile(a));
     EXPECT_EQ(a.stift.farbe, clWhite);
@@ -127,7 +127,7 @@ TEST_F(Tagesbogen, EinNeuerLeinwandzustandZeichntTrotzdemWeiss) {
   Fenster(1280, 1024);
   Tag(-91.36, 91.54, 36.80);
   l.Zuruecksetzen();  // a surface renewed during the run: black pen and font
-  TagesbogenZeichnen(k);
+  TagesbogenZeichnen(z, l);
   for (const Aufruf& a : l.aufrufe) {
     EXPECT_EQ(a.stift.farbe, clWhite);
     if (a.art == Aufruf::Art::Text) {
@@ -147,7 +147,7 @@ TEST_F(Tagesbogen, KompassbuchstabenNachHalbkugel) {
     Fenster(1280, 1024);
     z.GeoBreite = f.breite;
     Tag(-60, 60, 50);
-    TagesbogenZeichnen(k);
+    TagesbogenZeichnen(z, l);
     std::string buchstaben;
     std::vector<int32_t> xs;
     for (const Aufruf* t : Von(l, Aufruf::Art::Text)) {
@@ -199,7 +199,7 @@ TEST_F(Tagesbogen, BogenUndSonnenpunkteJeNachTag) {
     Fenster(1280, 1024);
     z.GeoBreite = 53.5;
     Tag(f.aufgang, f.untergang, f.hoehe);
-    TagesbogenZeichnen(k);
+    TagesbogenZeichnen(z, l);
     std::vector<std::string> gezeichnet;
     for (const Aufruf& a : l.aufrufe)
       if (a.art == Aufruf::Art::Arc || a.art == Aufruf::Art::Ellipse)
@@ -250,7 +250,7 @@ TEST_F(Tagesbogen, TeilstricheUndHoehenskalaBeiHalbenLaengen) {
     z.Teilstriche1.Checked = f.teil;
     z.Hoehenanzeige1.Checked = f.hoehe;
     Tag(-91, 91, 37);
-    TagesbogenZeichnen(k);
+    TagesbogenZeichnen(z, l);
     // Arc, horizon line, three dots, five ticks with letters.
     ASSERT_GE(l.aufrufe.size(), 15u);
     EXPECT_EQ(Zeile(l.aufrufe[14]), "Text 1765 655 N");
@@ -279,7 +279,7 @@ TEST_F(Tagesbogen, EntarteteGeometrieLaesstNurDasBetroffeneWeg) {
     l.aufrufe.clear();
     Fenster(f.breite, f.hoehe);
     Tag(f.aufgang, f.untergang, f.hoehe0);
-    TagesbogenZeichnen(k);
+    TagesbogenZeichnen(z, l);
     EXPECT_EQ(Von(l, Aufruf::Art::Arc).size(), f.boegen);
     EXPECT_EQ(Von(l, Aufruf::Art::Ellipse).size(), f.punkte);
     EXPECT_EQ(Von(l, Aufruf::Art::Text).size(), f.texte);
@@ -305,7 +305,7 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
     if (f.mitte != 0) z.MitteX = z.HorizontY = f.mitte;
     z.Teilstriche1.Checked = true;
     Tag(-170, 170, 1);
-    TagesbogenZeichnen(k);
+    TagesbogenZeichnen(z, l);
     EXPECT_GE(l.aufrufe.size(), f.mindestens);
     for (const Aufruf& a : l.aufrufe) {
       SCOPED_TRACE(Zeile(a));
@@ -386,7 +386,7 @@ TEST_F(Horizontbogen, RingBoegenUndLinienNachAnsichtUndHalbkugel) {
     z.LinienHoBo.Checked = f.linien;
     z.HoBoUntergang.Checked = f.untergang;
     Wenden(f.dezember, f.juni, -f.dezember, -f.juni);
-    HorizontbogenZeichnen(k);
+    HorizontbogenZeichnen(z, l);
     std::vector<std::string> gezeichnet;
     for (const Aufruf& a : l.aufrufe) {
       gezeichnet.push_back(Zeile(a) + " " + StiftText(a.stift));
@@ -419,7 +419,7 @@ TEST_F(Horizontbogen, WendeOhneSonnenaufgangLegtDasBogenendeAufDenPol) {
     z.GeoBreite = f.breite;
     z.LinienHoBo.Checked = false;
     Wenden(f.dezember, f.juni, 0, 0);
-    HorizontbogenZeichnen(k);
+    HorizontbogenZeichnen(z, l);
     ASSERT_EQ(l.aufrufe.size(), 1u);
     EXPECT_EQ(Zeile(l.aufrufe[0]), f.bogen);
   }
@@ -431,7 +431,7 @@ TEST_F(Horizontbogen, UnbrauchbareAzimuteLassenNurIhreElementeWeg) {
   z.Himmelsscheibe1.Checked = false;
   z.HoBoUntergang.Checked = true;
   Wenden(nan, -135, 45, 135);
-  HorizontbogenZeichnen(k);
+  HorizontbogenZeichnen(z, l);
   // Ring, the June line, the sunset arc and its two lines.
   EXPECT_EQ(Zeilen(l), (std::vector<std::string>{
                            "Ellipse 376 298 904 826",

@@ -1,0 +1,228 @@
+#include "run/jahresring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "astro/kalender.h"
+#include "run/rechnen.h"
+#include "scene/geometrie.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// Degrees of the year circle per day: 360 / 365.
+constexpr double kGradProTag = 0.98630136986301369863;
+
+// Round, but a value that is not finite stays NaN and is never rounded:
+// the element it belongs to is then left out.
+double R(double x) {
+  return std::isfinite(x) ? RundeGerade(x) : kNaN;
+}
+
+// The circle projection as doubles; NaN where it cannot be computed.
+PunktD Q(const Laufzustand& z, double winkel) {
+  if (!std::isfinite(winkel)) return {kNaN, kNaN};
+  const auto p = KreisPunkt(z, winkel);
+  if (!p) return {kNaN, kNaN};
+  return {static_cast<double>(p->x), static_cast<double>(p->y)};
+}
+
+// From the June solstice day through the December solstice day, by month
+// and day of month only.
+bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
+  return !((monat == 12 && tag > z.WinterwendeTag) || monat < 6 ||
+           (monat == 6 && tag < z.SommerwendeTag));
+}
+
+// The angle on the circle of a day's rise: its azimuth, or its time in the
+// time circle.
+double Aufgangswinkel(const Laufzustand& z, const AufUnterErgebnis& e) {
+  return z.Zeitkreis1.Checked ? ZeitWinkel(e.ZeitAufgang) : e.AzimutAufgang;
+}
+
+// Where the rise height of a day with rise angle `heute` meets the ring.
+void Schnittpunkt(const Laufzustand& z, Jahresringwerte& w, double heute, bool nachSommerwende,
+                  bool polarfall) {
+  const double cx = z.MitteX;
+  const double cy = z.HorizontY;
+  const double s = std::sin((heute - 90.0) * kGradInBogen) * z.KreisRadiusExakt;
+  if (polarfall) w.JahreskreisVersatz = 0;
+  w.SchnittY = cy - s;
+  w.SchnittYPunkt = R(w.SchnittY);
+
+  // The ring is the circle of radius r about (cx, cy - v); the day's rise
+  // height meets it right of the centre from the June to the December
+  // solstice and left of it in the other half of the year.
+  const double r = w.JahreskreisRadiusExakt;
+  const double v = w.JahreskreisVersatz;
+  const double q = r * r - s * s + 2 * v * s - v * v;
+  if (q < 0) {
+    w.SchnittX = cx;
+  } else {
+    w.SchnittX = nachSommerwende ? cx + std::sqrt(q) : cx - std::sqrt(q);
+  }
+  w.SchnittXPunkt = R(w.SchnittX);
+
+  // A ring shrunk to a point has no direction: take the horizontal one.
+  const double c = r == 0 ? 0.0 : std::clamp((s - v) / r, -1.0, 1.0);
+  w.SchnittWinkel = nachSommerwende ? std::asin(c) : 2 * std::numbers::pi - std::asin(c);
+}
+
+// The latitude the tables are made for.
+double Tabellenbreite(const Laufzustand& z) {
+  double breite = z.GeoBreite;
+  if (breite > 65) breite = kErsatzbreite;
+  if (breite < -65) breite = -kErsatzbreite;
+  if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
+    breite = breite >= 0 ? kErsatzbreite : -kErsatzbreite;
+  }
+  return breite;
+}
+
+// The ring's reference radius and offset from the solstice rises.
+void RingAusWenden(const Laufzustand& z, Jahresringwerte& w, Sonnenrechner& sonne,
+                   const AufUnterEingabe& ein) {
+  const double cy = z.HorizontY;
+  const auto aufgangY = [&](double jd) {
+    const double a = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
+    return std::sin((90.0 - a) * kGradInBogen) * z.KreisRadiusExakt + cy;
+  };
+  w.SommerAufgangY = aufgangY(z.SommerwendeJD);
+  w.WinterAufgangY = aufgangY(z.WinterwendeJD);
+
+  const double r = std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2;
+  w.JahreskreisRadiusExakt = r;
+  w.JahreskreisRadiusRef = r;
+  if (ein.Breite < 0) {
+    w.JahreskreisVersatz = std::abs(w.SommerAufgangY - r - cy);
+  } else if (z.Zeitkreis1.Checked && z.AufUnter3.Checked) {
+    w.JahreskreisVersatz = -std::abs(w.SommerAufgangY + r - cy);
+  } else {
+    w.JahreskreisVersatz = std::abs(w.SommerAufgangY + r - cy);
+  }
+  w.JahreskreisVersatzRef = w.JahreskreisVersatz;
+}
+
+// The half ring drawn when the whole one is too wide: the circle through
+// its rightmost point, BogenGrenze right of the centre, and P1, with its
+// centre on the horizon line.
+void HalberRing(const Laufzustand& z, Jahresringwerte& w, double w2) {
+  const double cx = z.MitteX;
+  const double cy = z.HorizontY;
+  const double r = w.JahreskreisRadiusExakt;
+  const double p2x = cx + w.BogenGrenze;
+  const double p1x = cx + w.BogenGrenze + (std::cos(w2) - 1) * r;
+  const double p1y = cy - std::sin(w2) * r;
+  const double c2 =
+      R(p2x) == R(p1x)
+          ? 1e9
+          : (-p1x * p1x - p1y * p1y + p2x * p2x + cy * cy + 2 * cy * (p1y - cy)) / (p2x - p1x);
+  const double xm = c2 / 2;
+  w.Rho = std::sqrt(xm * xm + cy * cy - (-p1x * p1x - p1y * p1y + 2 * xm * p1x + 2 * cy * p1y));
+  w.BogenRechts = p2x;
+  w.BogenMitteX = xm;
+}
+
+}  // namespace
+
+void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne) {
+  z.Ring.Jahreskreisfaktor = 1.0;
+  JahresringTabellen(z, sonne);
+}
+
+void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
+  Jahresringwerte& w = z.Ring;
+  AufUnterEingabe ein = AufUnterEingabeAus(z);
+  ein.Breite = Tabellenbreite(z);
+  RingAusWenden(z, w, sonne, ein);
+
+  const int n = std::clamp(z.Jahreslaenge, 0, 366);
+  for (int i = 1; i <= n; ++i) {
+    const double jd = z.SommerwendeJD - 1 + i;
+    const Kalenderdatum datum = KalenderDatum(jd);
+    const double heute = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
+    Schnittpunkt(z, w, heute, NachSommerwendeAm(z, datum.Monat, datum.Tag), false);
+    w.TagesmarkeX[i - 1] = w.SchnittX;
+    w.TagesmarkeY[i - 1] = w.SchnittY;
+    w.TagesmarkeWinkel[i - 1] = w.SchnittWinkel;
+  }
+}
+
+void JahresringTagesmarke(Laufzustand& z) {
+  const double cy = z.HorizontY;
+  const double a = z.Zeitkreis1.Checked ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
+  if (a == 0 && z.SommerhalbjahrOrt) {
+    // No rise in the summer half: the Sun stays up, the line at the top.
+    z.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.KreisRadius);
+  } else {
+    z.Ring.HeuteY = cy + R(std::sin((90.0 - a) * kGradInBogen) * z.KreisRadius);
+  }
+}
+
+void JahresringAktualisieren(Laufzustand& z) {
+  Jahresringwerte& w = z.Ring;
+  const double cy = z.HorizontY;
+  const double rk = z.KreisRadius;
+
+  // Solstice rise and set points on the circle.
+  w.JuniAuf = Q(z, z.JuniAufgang);
+  w.JuniUnter = Q(z, z.JuniUntergang);
+  w.DezemberAuf = Q(z, z.DezemberAufgang);
+  w.DezemberUnter = Q(z, z.DezemberUntergang);
+  w.SommerAufgangY = std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk + cy;
+  w.WinterAufgangY = std::sin((90.0 - z.DezemberAufgang) * kGradInBogen) * rk + cy;
+  if (z.Zeitkreis1.Checked && w.JuniAuf.y == w.JuniUnter.y && w.JuniAuf.y < cy &&
+      std::abs(z.GeoBreite) > 67) {
+    // Polar night at the June solstice: its points are shown mirrored.
+    w.JuniAuf.y = cy - R(std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk);
+    w.JuniUnter.y = cy - R(std::sin((90.0 - z.JuniUntergang) * kGradInBogen) * rk);
+    w.SommerAufgangY = cy - std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk;
+  }
+
+  // Polar periods as angles on the year circle.
+  const double w1 = z.Tage * kGradProTag * kGradInBogen;
+  const double w2 = z.Halbzahl * kGradProTag * kGradInBogen;
+
+  // Ring radius and centre.
+  w.Sonder66 = z.Zeitkreis1.Checked && z.AufUnter2.Checked && z.GeoBreite == 66;
+  if (z.Polarfall || w.Sonder66) {
+    w.JahreskreisRadiusExakt = z.KreisRadiusExakt / std::cos(w1);
+  } else {
+    w.JahreskreisRadiusExakt = std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2;
+  }
+  w.JahreskreisRadius = R(w.JahreskreisRadiusExakt);
+  // Tables made for a ring shrunk to a point keep their size.
+  w.Jahreskreisfaktor =
+      w.JahreskreisRadiusRef == 0 ? 1.0 : w.JahreskreisRadiusExakt / w.JahreskreisRadiusRef;
+  w.MitteY = z.GeoBreite >= 0 ? w.JuniAuf.y + w.JahreskreisRadius
+                              : w.JuniAuf.y - w.JahreskreisRadius;
+  w.BogenGrenze = 0.455 * z.Bildbreite;
+  w.GrosserRing = std::abs(w.JahreskreisRadius) > w.BogenGrenze;
+
+  w.HeutePunkt = false;
+  if (w.GrosserRing) {
+    HalberRing(z, w, w2);
+  } else if (z.Laufart == 1 && z.HeuteWinkel != 0) {
+    Schnittpunkt(z, w, z.HeuteWinkel, z.NachSommerwende, z.Polarfall);
+    w.HeutePunkt = true;
+  }
+}
+
+void JahresringMarken(Laufzustand& z) {
+  Jahresringwerte& w = z.Ring;
+  const double cy = z.HorizontY;
+  w.MarkenMitteX = z.MitteX;
+  if (z.Polarfall) {
+    w.MarkenMitteY = cy - w.JahreskreisVersatzRef * (w.GrosserRing ? 1.15 : 2.0);
+    w.AchseY = cy;
+  } else {
+    w.MarkenMitteY = cy;
+    w.AchseY = R(cy - 2 * w.JahreskreisVersatzRef);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// The year ring's update steps: everything the circle pictures draw from,
+// worked out before the drawing calls and kept in the run state (z.Ring).
+#pragma once
+
+#include "astro/sonne.h"
+#include "zustand/laufzustand.h"
+
+namespace velmora {
+
+// Before the first step of a circle-mode run: ring factor and tables.
+void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne);
+
+// The day marks' tables (again after an equator crossing), made at the
+// state's latitude or, beyond the polar circles and right after a
+// crossing, at +-53.5.
+void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne);
+
+// Year run: the height of today's rise line, from today's rise before the
+// solstice values replace it.
+void JahresringTagesmarke(Laufzustand& z);
+
+// The solstice points, the ring's size and place and today's dot, for the
+// circle picture.
+void JahresringAktualisieren(Laufzustand& z);
+
+// The middle the day marks are scaled about and the axis height, for the
+// ring's marks (after any new tables).
+void JahresringMarken(Laufzustand& z);
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#include "run/startzustand.h"
+
+#include "scene/geometrie.h"
+
+namespace velmora {
+
+namespace {
+int32_t Runde(double x) { return Pixel(x).value_or(0); }
+}  // namespace
+
+void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
+  z.Bildbreite = breite;
+  z.Bildhoehe = hoehe;
+  z.Massstab = hoehe / 1024.0;
+  z.MassstabBreite = breite / 1280.0;
+  z.BogenRadius = Runde(breite / 5.0);
+  z.HorizontY = hoehe / 2 + Runde(z.Massstab * (z.Horizontbogen1.Checked ? 50 : 100));
+  z.MitteX = breite / 2;
+}
+
+}  // namespace velmora

@@ -4,12 +4,13 @@
 # AppStream metadata and the manual page pass their validators, and the
 # installed program, started from /, finds its data and prints a listing.
 #
-#   install_pruefen.sh BAUORDNER STUFE APP_ID
+#   install_pruefen.sh BAUORDNER STUFE APP_ID [CMAKE]
 set -euo pipefail
 
 bau=$1
 stufe=$2
 appid=$3
+cmake=${4:-cmake}
 fehler=0
 melden() {
   echo "install: $*" >&2
@@ -24,7 +25,7 @@ for werkzeug in desktop-file-validate appstreamcli man; do
 done
 
 rm -rf "$stufe"
-DESTDIR="$stufe" cmake --install "$bau" --prefix /usr >/dev/null
+DESTDIR="$stufe" "$cmake" --install "$bau" --prefix /usr >/dev/null
 usr=$stufe/usr
 
 daten=(Er.txt Programmbeschreibung.txt Copyright.txt Information.txt Hinweis.jpg

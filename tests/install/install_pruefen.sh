@@ -33,7 +33,7 @@ daten=(Er.txt Programmbeschreibung.txt Copyright.txt Information.txt Hinweis.jpg
 dateien=(bin/velmora "${daten[@]/#/share/velmora/}"
   "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$appid.svg" share/man/man1/velmora.1.gz
-  share/doc/velmora/copyright)
+  share/doc/velmora/copyright share/doc/velmora/changelog.gz)
 for datei in "${dateien[@]}"; do
   [[ -f $usr/$datei ]] || melden "missing: /usr/$datei"
 done

@@ -4,6 +4,7 @@
 #include "output/datenausgabe.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
+#include "run/startzustand.h"
 
 #include <ostream>
 
@@ -144,12 +145,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
 
 int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,
                std::ostream& fehler) {
-  Laufzustand z;
-  z.Dezimaltrenner = opt.csv ? '.' : opt.dezimaltrenner;
-  z.Bildbreite = z.BildschirmBreiteStart = 1280;
-  z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-  z.MassstabBreite = 1.0;
-  z.StartbildAktiv = false;
+  Laufzustand z = Startzustand(1280, 1024, opt.csv ? '.' : opt.dezimaltrenner, false);
   Sonnenrechner sonne(reihen);
   StapelOberflaeche ob;
   Szene szene;

@@ -8,6 +8,17 @@ namespace {
 int32_t Runde(double x) { return Pixel(x).value_or(0); }
 }  // namespace
 
+Laufzustand Startzustand(int32_t bildschirmBreite, int32_t bildschirmHoehe, char dezimaltrenner,
+                         bool startbild) {
+  Laufzustand z;
+  z.BildschirmBreiteStart = bildschirmBreite;
+  z.BildschirmHoeheStart = bildschirmHoehe;
+  z.StartbildAktiv = startbild;
+  z.Dezimaltrenner = dezimaltrenner;
+  FormResize(z, bildschirmBreite, bildschirmHoehe);
+  return z;
+}
+
 void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
   z.Bildbreite = breite;
   z.Bildhoehe = hoehe;

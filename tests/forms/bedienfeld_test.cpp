@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
+#include "run/startzustand.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -49,10 +50,7 @@ std::string S(const QString& q) { return q.toStdString(); }
 class BedienfeldTest : public testing::Test {
  protected:
   BedienfeldTest() : sonne(EchteReihen().reihen), kern(z, sonne, port, szene), fenster(kern) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
-    z.StartbildAktiv = false;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
     port.feld = &fenster;
   }

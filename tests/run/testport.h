@@ -18,6 +18,7 @@
 
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
+#include "run/startzustand.h"
 #include "run/kern.h"
 #include "run/oberflaeche.h"
 #include "run/szene.h"
@@ -174,10 +175,7 @@ class TestSzene : public Szene {
 class LaufTest : public testing::Test {
  protected:
   LaufTest() : sonne(EchteReihen().reihen), kern(z, sonne, port, szene) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
-    z.StartbildAktiv = false;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
   }
   void SetUp() override { ASSERT_TRUE(EchteReihen().ok()); }

@@ -103,10 +103,7 @@ struct Laufmetrik {
   double kreisRadiusExakt;
 };
 Laufmetrik KreislaufMetrik(int32_t breite, int32_t hoehe) {
-  Laufzustand z;
-  z.StartbildAktiv = false;
-  z.BildschirmBreiteStart = 1280;
-  z.BildschirmHoeheStart = 1024;
+  Laufzustand z = Startzustand(1280, 1024, ',', false);
   Sonnenrechner sonne(test::EchteReihen().reihen);
   GroessenPort port;
   port.breite = breite;

@@ -15,6 +15,7 @@
 #include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
+#include "run/startzustand.h"
 #include "run/jahresring.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
@@ -86,9 +87,7 @@ class KreisbildTest : public testing::Test {
       : sonne(EchteReihen().reihen),
         bilder(z, leinwand, port),
         kern(z, sonne, port, bilder) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
     port.leinwand = &leinwand;
   }

@@ -595,7 +595,7 @@ TEST(Anwendung, StartwerteAusDemBildschirm) {
   EXPECT_EQ(z.BildschirmBreiteStart, 1920);
   EXPECT_EQ(z.BildschirmHoeheStart, 1080);
   EXPECT_DOUBLE_EQ(z.MassstabBreite, 1.5);
-  EXPECT_EQ(z.Laufart, 1);
+  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);
   EXPECT_TRUE(z.StartbildAktiv);
   EXPECT_TRUE(z.DatenfensterAnzeigen);
   EXPECT_TRUE(z.AzimutAufSN);

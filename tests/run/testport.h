@@ -181,9 +181,9 @@ class LaufTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(EchteReihen().ok()); }
 
   void StartdatumSetzen(const std::string& jahr, const std::string& monat, const std::string& tag) {
-    kern.EditSetzen(0, jahr);
-    kern.EditSetzen(1, monat);
-    kern.EditSetzen(2, tag);
+    kern.EditSetzen(Edit::Jahr, jahr);
+    kern.EditSetzen(Edit::Monat, monat);
+    kern.EditSetzen(Edit::Tag, tag);
   }
   void Start() { kern.ButtonBerechnenClick(); }
 

@@ -104,10 +104,10 @@ class KreisbildTest : public testing::Test {
     if (s.aufUnter == 1) kern.AufUnter1Click();
     if (s.aufUnter == 2) kern.AufUnter2Click();
     if (s.aufUnter == 3) kern.AufUnter3Click();
-    kern.EditSetzen(0, s.jahr);
-    kern.EditSetzen(1, s.monat);
-    kern.EditSetzen(2, s.tag);
-    kern.EditSetzen(4, s.breite);
+    kern.EditSetzen(Edit::Jahr, s.jahr);
+    kern.EditSetzen(Edit::Monat, s.monat);
+    kern.EditSetzen(Edit::Tag, s.tag);
+    kern.EditSetzen(Edit::Breite, s.breite);
     port.bilder = s.bilder;
     port.Neu();
     kern.ButtonBerechnenClick();

@@ -104,8 +104,8 @@ double SenkrechteBreite(const Laufzustand& z, double s, double foto) {
     }
   }
   const Textzeile& letzte = kZeilen.back();
-  const double platz = z.Bildhoehe - kWeiterAbstand - foto -
-                       Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
+  const double platz =
+      z.Bildhoehe - kWeiterAbstand - foto - Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
   const double passend = platz / (letzte.y * s * 0.04);
   if (!(passend > 0) || !std::isfinite(passend)) return breite;
   return std::min(breite, passend);

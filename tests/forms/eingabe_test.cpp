@@ -50,8 +50,7 @@ void KlickEinreihen(QWidget& widget) {
   Fenstersystem::handleMouseEvent<Fenstersystem::AsynchronousDelivery>(
       w, Zeitstempel(), lokal, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
   Fenstersystem::handleMouseEvent<Fenstersystem::AsynchronousDelivery>(
-      w, Zeitstempel(), lokal, global, Qt::NoButton, Qt::LeftButton,
-      QEvent::MouseButtonRelease);
+      w, Zeitstempel(), lokal, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 void TasteEinreihen(QWidget& widget, Qt::Key taste) {
@@ -65,7 +64,9 @@ void TasteEinreihen(QWidget& widget, Qt::Key taste) {
 
 // The runs here are started outside any event loop, so a running loop
 // means the port's wait.
-bool ImWarten() { return QThread::currentThread()->loopLevel() > 0; }
+bool ImWarten() {
+  return QThread::currentThread()->loopLevel() > 0;
+}
 
 // A widget that counts its paint events.
 class Malflaeche : public QWidget {

@@ -163,7 +163,9 @@ TEST_F(StartbildTest, ZeilenSindEigenerText) {
 }
 
 // Pixel size of a font at 96 dpi, as the canvas takes it.
-int32_t Pixel(const Aufruf& text) { return (text.schrift.groesse * 96 + 36) / 72; }
+int32_t Pixel(const Aufruf& text) {
+  return (text.schrift.groesse * 96 + 36) / 72;
+}
 
 // The height of a drawn line with its black background: Arial's ascent and
 // descent, 0.905 and 0.212 of the pixel size.
@@ -193,8 +195,7 @@ TEST_F(StartbildTest, ZeilenStehenAuseinanderUndEndenUeberWeiter) {
     // Below it, each line starts below the background of the one before;
     // the usual sizes keep their layout, in which a line may take the
     // lowest pixel row of the descenders above it.
-    const bool ueblich =
-        f.breite >= 1024 && f.breite <= 1280 && f.hoehe >= 768 && f.hoehe <= 1024;
+    const bool ueblich = f.breite >= 1024 && f.breite <= 1280 && f.hoehe >= 768 && f.hoehe <= 1024;
     for (std::size_t i = 2; i + 1 < texte.size(); ++i) {
       const int32_t hoehe = ueblich ? Pixel(*texte[i]) : Kastenhoehe(*texte[i]);
       EXPECT_GE(texte[i + 1]->p[1], texte[i]->p[1] + hoehe)

@@ -37,10 +37,10 @@ QTranslator* QtTexteDeutsch(QCoreApplication& app);
 
 // With the coefficient file as read before anything else: on failure the
 // error box "Error" and the end (status 1), no window shown. Otherwise Qt's
-// German texts, the defaults, the application title, the four windows in order (main window,
-// control panel, data window, notice window; only the main window shown,
-// maximised) and the message loop until the main window closes. Without a
-// display, kKeineAnzeige on stderr and status 1.
+// German texts, the defaults, the application title, the four windows in
+// order (main window, control panel, data window, notice window; only the
+// main window shown, maximised) and the message loop until the main window
+// closes. Without a display, kKeineAnzeige on stderr and status 1.
 int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen);
 
 }  // namespace velmora

@@ -140,6 +140,23 @@ TEST(Stapel, CsvMitDezimalpunkt) {
   EXPECT_EQ(z[1], "1,2014 - 3 - 21,-91.36,91.54,36.80,05:21,17:35");
 }
 
+TEST(Stapel, HilfeGewinntUeberall) {
+  for (const char* argumente : {"--help", "--listing --help", "--listing --mode globe -h",
+                                "--render x.png --size 0x0 --help"}) {
+    SCOPED_TRACE(argumente);
+    const Ergebnis e = Velmora(argumente);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.aus.rfind("Aufruf: velmora", 0), 0u);
+    EXPECT_EQ(e.fehler, "");
+  }
+}
+
+TEST(Stapel, SchreibfehlerMeldetStatusEins) {
+  const Ergebnis e = Velmora("--listing >/dev/full");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.fehler, "Die Ausgabe konnte nicht geschrieben werden.\n");
+}
+
 TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {
   TempOrdner woanders;
   const Ergebnis e = Velmora("--listing", woanders.Pfad().string());

@@ -1,9 +1,11 @@
 // The built program in batch mode: what it prints, its exit status, and
 // that it finds its data beside itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -155,6 +157,30 @@ TEST(Stapel, SchreibfehlerMeldetStatusEins) {
   const Ergebnis e = Velmora("--listing >/dev/full");
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(e.fehler, "Die Ausgabe konnte nicht geschrieben werden.\n");
+}
+
+// A coefficient file that is a FIFO, an endless device or binary: the
+// message and status 1, at once.
+TEST(Stapel, FeindlicheKoeffizientendatei) {
+  const std::string meldung = std::string(kErdReihenMeldung) + "\n";
+  const auto anlegen = std::vector<void (*)(const std::filesystem::path&)>{
+      [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+      [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+      [](const std::filesystem::path& p) {
+        std::ofstream(p) << "";
+        std::filesystem::resize_file(p, std::uintmax_t{1} << 33);
+      },
+  };
+  for (std::size_t i = 0; i < anlegen.size(); ++i) {
+    SCOPED_TRACE(i);
+    TempOrdner ordner;
+    std::filesystem::create_directory(ordner.Pfad() / "Data");
+    anlegen[i](ordner.Pfad() / "Data" / "Er.txt");
+    const Ergebnis e = Velmora("--listing", ordner.Pfad().string());
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, meldung);
+  }
 }
 
 TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {

@@ -2,6 +2,7 @@
 #include "forms/textfenster.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <cstring>
@@ -87,19 +89,94 @@ TEST(Textfenster, FehlendeDateiGibtMeldungUndKeinFenster) {
   EXPECT_TRUE(besitzer.findChildren<QDialog*>().isEmpty());  // no text window made or left
 }
 
-TEST(Textfenster, UnlesbareDateiGibtDieselbeMeldung) {
+// Files that cannot be read, or not sensibly: the message of a missing
+// file, at once; anything within the bound opens, whatever its lines.
+TEST(Textfenster, FeindlicheDateien) {
   QTemporaryDir tmp;
-  const fs::path ordner = fs::path(tmp.path().toStdString()) / "Information.txt";
-  fs::create_directory(ordner);  // exists, but cannot be read as a file
-  EXPECT_TRUE(MitModalemFenster([&] { TextfensterZeigen(nullptr, Textdatei::Information, ordner); },
-                                PruefeMeldung));
-  if (geteuid() != 0) {  // root reads everything
-    const fs::path gesperrt = fs::path(tmp.path().toStdString()) / "gesperrt.txt";
-    Schreiben(gesperrt, "Text");
-    fs::permissions(gesperrt, fs::perms::none);
-    EXPECT_TRUE(MitModalemFenster(
-        [&] { TextfensterZeigen(nullptr, Textdatei::Information, gesperrt); }, PruefeMeldung));
+  const fs::path ordner = tmp.path().toStdString();
+  fs::create_directory(ordner / "ordner.txt");
+  ASSERT_EQ(::mkfifo((ordner / "fifo.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", ordner / "null.txt");
+  Schreiben(ordner / "riesig.txt", "");
+  fs::resize_file(ordner / "riesig.txt", std::uintmax_t{3} << 30);  // sparse: no disk used
+  Schreiben(ordner / "zugross.txt", std::string(kTextdateiHoechstBytes + 1, 'a'));
+  Schreiben(ordner / "grenze.txt", std::string(kTextdateiHoechstBytes, 'a'));
+  Schreiben(ordner / "nullbytes.txt", std::string("a\0b\0\0c", 6));
+  Schreiben(ordner / "lang.txt", std::string(200000, 'x') + "\n" + std::string(3000, ' '));
+
+  struct Fall {
+    const char* datei;
+    qsizetype zeichen;  // characters in the memo besides line breaks, -1 for the message
+  };
+  std::vector<Fall> faelle = {
+      {"fehlt.txt", -1},
+      {"ordner.txt", -1},
+      {"fifo.txt", -1},     // opening it for reading would block
+      {"null.txt", -1},     // a device without end
+      {"riesig.txt", -1},   // 3 GB
+      {"zugross.txt", -1},  // one byte over the bound
+      {"grenze.txt", qsizetype(kTextdateiHoechstBytes)},
+      {"nullbytes.txt", 6},
+      {"lang.txt", 203000},
+  };
+  if (geteuid() != 0) {  // root may read any file
+    Schreiben(ordner / "gesperrt.txt", "Text");
+    fs::permissions(ordner / "gesperrt.txt", fs::perms::none);
+    faelle.push_back({"gesperrt.txt", -1});
   }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    QWidget besitzer;
+    EXPECT_TRUE(MitModalemFenster(
+        [&] { TextfensterZeigen(&besitzer, Textdatei::Information, ordner / f.datei); },
+        [&](QWidget* w) {
+          if (f.zeichen < 0) return PruefeMeldung(w);
+          auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+          ASSERT_NE(memo, nullptr);
+          // Nothing lost: without the breaks put into long lines, the text.
+          EXPECT_EQ(memo->toPlainText().remove(u'\n').size(), f.zeichen);
+        }));
+  }
+}
+
+// Long lines are broken for the memo, after a blank where one is near;
+// short lines and surrogate pairs are left whole.
+TEST(Textfenster, LangeZeilenTeilen) {
+  const QString x10 = QString(10, u'x');
+  const struct {
+    QString text;
+    QString erwartet;
+  } faelle[] = {
+      {"", ""},
+      {x10, x10},
+      {x10 + "\n" + x10 + "\r\n", x10 + "\n" + x10 + "\r\n"},
+      {QString(25, u'x'), x10 + "\n" + x10 + "\n" + "xxxxx"},
+      {"aaa bbbbbbbbbbbbbbbb", "aaa bbbbbb\nbbbbbbbbbb"},  // a blank too early is not used
+      {"aaaaaa bbbbbbbbbbbbb", "aaaaaa \nbbbbbbbbbb\nbbb"},
+      {"ab\n" + QString(12, u'y') + "\ncd", "ab\n" + QString(10, u'y') + "\nyy\ncd"},
+      {QString(9, u'x') + QString::fromUtf8("😀") + "z",
+       QString(9, u'x') + "\n" + QString::fromUtf8("😀") + "z"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text.toStdString());
+    EXPECT_EQ(LangeZeilenTeilen(f.text, 10), f.erwartet);
+  }
+}
+
+// Many short lines are grouped into paragraphs; what the memo holds is the
+// text all the same.
+TEST(Textfenster, VieleZeilenInAbsaetzen) {
+  QString text;
+  for (int i = 0; i < 3 * kMeisteAbsaetze; ++i) text += QString::number(i % 7 == 0 ? 0 : i) + "\n";
+  text += QString(100000, u'\n');
+  const QString memoText = TextFuerMemo(text);
+  EXPECT_LT(memoText.count(u'\n'), kMeisteAbsaetze);
+  QPlainTextEdit memo;
+  memo.setPlainText(memoText);
+  EXPECT_LT(memo.document()->blockCount(), kMeisteAbsaetze);
+  EXPECT_EQ(memo.toPlainText(), text);
+  // Few lines stay as they are.
+  EXPECT_EQ(TextFuerMemo("a\nb\n"), "a\nb\n");
 }
 
 TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {

@@ -219,7 +219,8 @@ HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bil
   // The picture control takes the size of its picture.
   bild_->setObjectName(QStringLiteral("Image1"));
   bild_->setAlignment(Qt::AlignCenter);
-  const JpegErgebnis jpeg = JpegLaden(bilddatei);
+  // Decoded no larger than the picture control of the design is shown.
+  const JpegErgebnis jpeg = JpegLaden(bilddatei, 789, 701);
   if (jpeg.ok()) {
     const QImage bild(jpeg.bild.rgb.data(), jpeg.bild.breite, jpeg.bild.hoehe, jpeg.bild.breite * 3,
                       QImage::Format_RGB888);

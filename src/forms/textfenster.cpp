@@ -25,7 +25,7 @@
 #include <system_error>
 #include <utility>
 
-#include "datei/datei.h"
+#include "daten/datei.h"
 #include "platform/datenpfad.h"
 #include "platform/jpeg.h"
 

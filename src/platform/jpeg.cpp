@@ -7,7 +7,7 @@
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
-#include "datei/datei.h"
+#include "daten/datei.h"
 
 namespace velmora {
 namespace {

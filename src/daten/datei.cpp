@@ -1,4 +1,4 @@
-#include "datei/datei.h"
+#include "daten/datei.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -219,7 +219,7 @@ HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bil
   // The picture control takes the size of its picture.
   bild_->setObjectName(QStringLiteral("Image1"));
   bild_->setAlignment(Qt::AlignCenter);
-  // Decoded no larger than the picture control of the design is shown.
+  // Decoded no larger than the picture control shows it.
   const JpegErgebnis jpeg = JpegLaden(bilddatei, 789, 701);
   if (jpeg.ok()) {
     const QImage bild(jpeg.bild.rgb.data(), jpeg.bild.breite, jpeg.bild.hoehe, jpeg.bild.breite * 3,

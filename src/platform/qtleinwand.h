@@ -12,10 +12,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bilderliste.h"
+#include "scene/aufzeichnung.h"
 #include "scene/leinwand.h"
 
 namespace velmora {
@@ -40,6 +43,11 @@ class QtLeinwand : public Leinwand {
   // The back buffer; only between Freigeben and the next drawing call may
   // it be copied or swapped.
   QImage& Puffer() { return puffer_; }
+  // When switched on, every drawing call since the last Loeschen or new
+  // surface is kept with the pen, brush and font it was made with: the
+  // frame once more, for drawing it again on a vector canvas.
+  void Mitschneiden(bool an) { mitschneiden_ = an; }
+  std::vector<Aufruf>& Mitschnitt() { return mitschnitt_; }
 
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
@@ -66,6 +74,7 @@ class QtLeinwand : public Leinwand {
   // The pen for outlines, curves and wide lines.
   QPen FormStift() const;
   void SchriftAktualisieren();
+  Aufruf* Merken(Aufruf::Art art, std::initializer_list<int32_t> p);
   void DuenneLinie(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool gepunktet, QRgb farbe);
   void BreiteLinie(double x1, double y1, double x2, double y2);
 
@@ -74,6 +83,8 @@ class QtLeinwand : public Leinwand {
   int breite_ = 0;
   int hoehe_ = 0;
   QPainter maler_;
+  bool mitschneiden_ = false;
+  std::vector<Aufruf> mitschnitt_;
 
   // The Qt font for the canvas font last used.
   Schrift schriftFuer_;

@@ -47,6 +47,10 @@ const QFont& VektorLeinwand::Font() {
     schrift_ = QtLeinwand::QtSchrift(s);
     // Outlines, not the screen's aliased glyphs.
     schrift_->setStyleStrategy(QFont::PreferDefault);
+    // The raster canvas draws both names in Arial's metrics; a vector file
+    // names the font that viewers everywhere know (here Qt and fontconfig
+    // take Liberation Sans for it).
+    if (s.name == "MS Sans Serif") schrift_->setFamily(QStringLiteral("Arial"));
   }
   return *schrift_;
 }

@@ -30,17 +30,19 @@ QStringList Felder(const std::string& zeile) {
   return QString::fromStdString(zeile).split(QLatin1Char('\t'));
 }
 
-// Page 1: the picture as large as the page allows above the caption line,
-// centred across.
+// Page 1: the picture as large as the page allows above the caption,
+// centred across; the caption wraps onto a second line where it must.
 void BildseiteMalen(QPainter& maler, const QRectF seite, const Druckauftrag& auftrag,
                     const Bilderliste& bilder) {
   const QFont schrift = Druckschrift(kUnterschriftPunkte);
   const QFontMetricsF metrik(schrift, maler.device());
-  const double unterschrift = metrik.lineSpacing() * 2;
+  const double abstand = metrik.lineSpacing() * 0.5;
+  const QRectF unterschrift = metrik.boundingRect(
+      QRectF(0, 0, seite.width(), seite.height()), Qt::TextWordWrap, auftrag.unterschrift);
   const Zeichnung& z = auftrag.zeichnung;
   double unten = seite.top();
   if (z.breite > 0 && z.hoehe > 0) {
-    const double platzHoehe = std::max(seite.height() - unterschrift, 1.0);
+    const double platzHoehe = std::max(seite.height() - unterschrift.height() - abstand, 1.0);
     const double massstab = std::min(seite.width() / z.breite, platzHoehe / z.hoehe);
     const double breite = z.breite * massstab;
     maler.save();
@@ -52,9 +54,8 @@ void BildseiteMalen(QPainter& maler, const QRectF seite, const Druckauftrag& auf
   }
   maler.setFont(schrift);
   maler.setPen(Qt::black);
-  const QString text =
-      metrik.elidedText(auftrag.unterschrift, Qt::ElideRight, seite.width());
-  maler.drawText(QPointF(seite.left(), unten + metrik.lineSpacing() * 0.5 + metrik.ascent()), text);
+  maler.drawText(QRectF(seite.left(), unten + abstand, seite.width(), seite.bottom() - unten),
+                 Qt::TextWordWrap, auftrag.unterschrift);
 }
 
 struct Tabelle {
@@ -146,6 +147,9 @@ std::vector<QString> Spaltennamen(const std::vector<std::string>& kopf) {
 int DruckMalen(QPagedPaintDevice& geraet, const Druckauftrag& auftrag, const Bilderliste& bilder) {
   QPainter maler;
   if (!maler.begin(&geraet)) return 0;
+  // Paper has more dots than the screen had pixels: photographs are
+  // interpolated, not blown up pixel by pixel.
+  maler.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF seite(0, 0, geraet.width(), geraet.height());
   BildseiteMalen(maler, seite, auftrag, bilder);
   int seiten = 1;

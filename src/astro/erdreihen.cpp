@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "daten/datenordner.h"
+
 namespace velmora {
 
 namespace {
@@ -143,14 +145,7 @@ ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei) {
 }
 
 std::filesystem::path ErdReihenPfad(const std::filesystem::path& programmOrdner) {
-  const std::filesystem::path relativ = std::filesystem::path("Data") / "Er.txt";
-  std::error_code ec;
-  if (std::filesystem::exists(relativ, ec)) return relativ;
-  if (!programmOrdner.empty()) {
-    const auto daneben = programmOrdner / relativ;
-    if (std::filesystem::exists(daneben, ec)) return daneben;
-  }
-  return relativ;
+  return DatenDateiFinden("Er.txt", programmOrdner);
 }
 
 }  // namespace velmora

@@ -70,9 +70,9 @@ ErdReihenErgebnis ErdReihenLesen(std::string_view text);
 // Reads the coefficient file. Reads no more of it than the 600 numbers need.
 ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei);
 
-// Where the program looks for the coefficient file: "Data/Er.txt" in the
-// working directory, else in the folder "Data" beside the executable. Gives
-// the first that exists, or the first candidate when none does.
+// Where the program looks for the coefficient file: "Er.txt" in the data
+// folders of DatenOrdner (daten/datenordner.h), the working directory's
+// "Data" first. Gives the first that exists, or "Data/Er.txt" when none does.
 std::filesystem::path ErdReihenPfad(const std::filesystem::path& programmOrdner);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -92,6 +93,10 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   // The name a desktop shows for the program; set as the application name,
   // so that no window caption gets it appended.
   QCoreApplication::setApplicationName(QStringLiteral(" Velmora"));
+  // The installed desktop entry and icon: desktops find the entry by this
+  // name, and the windows take the icon from the icon theme when installed.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID)));
 
   Laufzustand z;
   const QScreen* schirm = QGuiApplication::primaryScreen();

@@ -2,22 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <system_error>
+
+#include "daten/datenordner.h"
 
 namespace velmora {
 
 std::filesystem::path DatenPfad(std::string_view name) {
-  const std::filesystem::path relativ = std::filesystem::path("Data") / name;
-  std::error_code ec;
-  if (std::filesystem::exists(relativ, ec)) return relativ;
-  if (QCoreApplication::instance() != nullptr) {
-    const std::filesystem::path daneben =
-        std::filesystem::path(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
-        relativ;
-    if (std::filesystem::exists(daneben, ec)) return daneben;
-  }
-  return relativ;
+  std::filesystem::path programmOrdner;
+  if (QCoreApplication::instance() != nullptr)
+    programmOrdner = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  return DatenDateiFinden(name, programmOrdner);
 }
 
 }  // namespace velmora

@@ -6,11 +6,11 @@
 
 namespace velmora {
 
-// "Data/<name>" in the working directory when it exists there, else in the
-// Data folder beside the running executable when it exists there, else the
-// path in the working directory (so a message can name it). `name` may
-// contain subfolders ("hilfe/x.html"). Needs a QCoreApplication for the
-// executable's folder; without one only the working directory is tried.
+// DatenDateiFinden (daten/datenordner.h) with the running executable's
+// folder: "Data/<name>" in the working directory, beside the executable, or
+// in the installed data folder. `name` may contain subfolders
+// ("hilfe/x.html"). Needs a QCoreApplication for the executable's folder;
+// without one only the working directory is tried.
 std::filesystem::path DatenPfad(std::string_view name);
 
 }  // namespace velmora

@@ -15,6 +15,11 @@ QImage ringschema();                          // 282 x 274, RGB
 QImage park();                                // 874 x 422, RGB
 QImage hinweis(const QImage& logoBild);       // 789 x 701, RGB; the logo drawn small
 
+// The program's icon, square, with transparency: as a picture of the given
+// size, or as scalable SVG (256 x 256 units) into a file.
+QImage symbol(int groesse);
+bool symbolAlsSvg(const QString& datei);
+
 // Writes the picture as JPEG; returns false and reports on failure.
 bool alsJpegSpeichern(const QImage& bild, const QString& datei);
 

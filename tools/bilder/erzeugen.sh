@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the picture generator, draws all six pictures into assets/bilder
-# and the notice picture into Data/Hinweis.jpg.
+# Builds the picture generator, draws all six pictures into assets/bilder,
+# the notice picture into Data/Hinweis.jpg and the program's icon in its
+# sizes into assets/symbol.
 #
 #   tools/bilder/erzeugen.sh                 draw the pictures
 #   tools/bilder/erzeugen.sh --landflaechen  first make tools/bilder/landflaechen.txt
 #                                            anew from the Natural Earth shapefile in
 #                                            Debian's python3-geopandas, then draw
 #
-# Needs the Debian packages cmake, g++, qt6-base-dev and fonts-dejavu-core;
+# Needs the Debian packages cmake, g++, qt6-base-dev, qt6-svg-dev and fonts-dejavu-core;
 # --landflaechen also needs apt-get (the package is only downloaded and
 # unpacked, not installed). The build goes to build/werkzeug-bilder, or to
 # $BILDER_BAU if that is set.
@@ -42,3 +43,4 @@ fi
 
 "$bau/bilder_erzeugen" "$wurzel/assets/bilder" "$wurzel/tools/bilder/landflaechen.txt" \
   "$wurzel/Data/Hinweis.jpg"
+"$bau/bilder_erzeugen" --symbole "$wurzel/assets/symbol"

@@ -5,12 +5,16 @@
 //       as JPEG into HINWEIS.jpg when that is given
 //   bilder_erzeugen --landflaechen NATURALEARTH.shp LANDFLAECHEN.txt
 //       makes the text file of land outlines from the shapefile
+//   bilder_erzeugen --symbole ORDNER
+//       draws the program's icon into ORDNER: velmora-N.png for each size
+//       the install puts in the icon theme, and velmora.svg
 //
 // tools/bilder/erzeugen.sh builds this tool and runs it.
 #include "bilder.h"
 #include "gemeinsam.h"
 #include "landflaechen.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -67,10 +71,18 @@ int main(int argc, char** argv)
         std::printf("%zu Umrisse geschrieben\n", land.size());
         return 0;
     }
+    if (a.size() == 3 && a[1] == QStringLiteral("--symbole")) {
+        bool ok = true;
+        for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+            ok &= speichern(symbol(groesse), a[2], QStringLiteral("velmora-%1.png").arg(groesse));
+        ok &= symbolAlsSvg(QDir(a[2]).filePath(QStringLiteral("velmora.svg")));
+        return ok ? 0 : 1;
+    }
     if (a.size() != 3 && a.size() != 4) {
         std::fprintf(stderr,
                      "Aufruf: bilder_erzeugen AUSGABEORDNER LANDFLAECHEN.txt [HINWEIS.jpg]\n"
-                     "        bilder_erzeugen --landflaechen NATURALEARTH.shp LANDFLAECHEN.txt\n");
+                     "        bilder_erzeugen --landflaechen NATURALEARTH.shp LANDFLAECHEN.txt\n"
+                     "        bilder_erzeugen --symbole ORDNER\n");
         return 2;
     }
     Umrisse land;

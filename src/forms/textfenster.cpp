@@ -25,6 +25,7 @@
 #include <system_error>
 #include <utility>
 
+#include "daten/datei.h"
 #include "platform/datenpfad.h"
 #include "platform/jpeg.h"
 
@@ -100,13 +101,62 @@ QString TextDekodieren(const QByteArray& bytes) {
 }
 
 std::optional<QString> TextdateiLesen(const std::filesystem::path& datei) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(datei, ec)) return std::nullopt;
-  QFile f(QFile::decodeName(datei.c_str()));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return TextDekodieren(bytes);
+  std::string bytes;
+  if (DateiLesen(datei, kTextdateiHoechstBytes, bytes) != DateiStatus::Ok) return std::nullopt;
+  return TextDekodieren(QByteArray::fromStdString(bytes));
+}
+
+QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens) {
+  if (hoechstens < 2) return text;
+  QString aus;
+  qsizetype kopiert = 0;  // text[0, kopiert) is in `aus`
+  qsizetype anfang = 0;   // where the rest of the current line begins
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\n') continue;
+    // The CR of a CR LF belongs to the break, not to the line.
+    const qsizetype ende = i > anfang && text[i - 1] == u'\r' ? i - 1 : i;
+    while (ende - anfang > hoechstens) {
+      qsizetype schnitt = anfang + hoechstens;
+      for (qsizetype k = schnitt; k > anfang + hoechstens / 2; --k) {
+        if (text[k - 1] == u' ' || text[k - 1] == u'\t') {
+          schnitt = k;
+          break;
+        }
+      }
+      if (text[schnitt - 1].isHighSurrogate()) --schnitt;
+      aus += QStringView(text).mid(kopiert, schnitt - kopiert);
+      aus += u'\n';
+      kopiert = anfang = schnitt;
+    }
+    anfang = i + 1;
+  }
+  // Most texts have no long line and are not copied.
+  if (kopiert == 0) return text;
+  aus += QStringView(text).mid(kopiert);
+  return aus;
+}
+
+QString TextFuerMemo(const QString& text) {
+  QString geteilt = LangeZeilenTeilen(text);
+  if (geteilt.count(u'\n') <= kMeisteAbsaetze) return geteilt;
+  QString aus;
+  aus.reserve(geteilt.size());
+  qsizetype absatz = 0;  // length of the current paragraph
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i <= geteilt.size(); ++i) {
+    if (i < geteilt.size() && geteilt[i] != u'\n') continue;
+    const qsizetype laenge = i - anfang;
+    if (anfang > 0 && absatz + 1 + laenge <= kLaengsteZeile) {
+      aus += QChar(QChar::LineSeparator);
+      absatz += 1 + laenge;
+    } else {
+      if (anfang > 0) aus += u'\n';
+      absatz = laenge;
+    }
+    aus += QStringView(geteilt).mid(anfang, laenge);
+    anfang = i + 1;
+  }
+  return aus;
 }
 
 QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString& text) {
@@ -128,7 +178,7 @@ QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString&
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab stops every 8 characters, as in the system's multi-line edit.
   memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(QLatin1Char(' ')));
-  memo->setPlainText(text);
+  memo->setPlainText(TextFuerMemo(text));
   return fenster;
 }
 
@@ -169,7 +219,8 @@ HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bil
   // The picture control takes the size of its picture.
   bild_->setObjectName(QStringLiteral("Image1"));
   bild_->setAlignment(Qt::AlignCenter);
-  const JpegErgebnis jpeg = JpegLaden(bilddatei);
+  // Decoded no larger than the picture control shows it.
+  const JpegErgebnis jpeg = JpegLaden(bilddatei, 789, 701);
   if (jpeg.ok()) {
     const QImage bild(jpeg.bild.rgb.data(), jpeg.bild.breite, jpeg.bild.hoehe, jpeg.bild.breite * 3,
                       QImage::Format_RGB888);

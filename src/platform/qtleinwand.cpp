@@ -89,6 +89,7 @@ Aufruf* QtLeinwand::Merken(Aufruf::Art art, std::initializer_list<int32_t> p) {
 }
 
 void QtLeinwand::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (blind_) return;
   Merken(Aufruf::Art::Linie, {x1, y1, x2, y2});
   if (!Bereit()) return;
   const Stift& s = AktuellerStift();
@@ -171,6 +172,7 @@ void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
 }
 
 void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (blind_) return;
   Merken(Aufruf::Art::Ellipse, {x1, y1, x2, y2});
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
@@ -190,6 +192,7 @@ void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4) {
+  if (blind_) return;
   Merken(Aufruf::Art::Arc, {x1, y1, x2, y2, x3, y3, x4, y4});
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
@@ -230,6 +233,7 @@ void QtLeinwand::SchriftAktualisieren() {
 }
 
 void QtLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
+  if (blind_) return;
   if (Aufruf* a = Merken(Aufruf::Art::Text, {x, y})) a->text = text;
   if (text.empty() || !Nah(x) || !Nah(y)) return;
   QPainter* p = Maler();
@@ -262,6 +266,7 @@ int32_t QtLeinwand::BildHoehe(int bild) {
 
 void QtLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
                              bool transparent) {
+  if (blind_) return;
   if (Aufruf* a = Merken(Aufruf::Art::Bild, {links, oben, rechts, unten})) {
     a->bild = bild;
     a->transparent = transparent;

@@ -113,6 +113,10 @@ std::string CsvWert(const std::string& feld, char trenner) {
 
 std::string ListeAlsCsv(const std::vector<std::string>& kopf,
                         const std::vector<std::string>& zeilen, char trenner) {
+  return ListeAlsCsv(ListenartAusKopf(kopf), zeilen, trenner);
+}
+
+std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, char trenner) {
   std::string aus;
   const auto zeileSchreiben = [&aus](const std::vector<std::string>& felder) {
     for (std::size_t i = 0; i < felder.size(); ++i) {
@@ -121,7 +125,7 @@ std::string ListeAlsCsv(const std::vector<std::string>& kopf,
     }
     aus += '\n';
   };
-  const std::vector<std::string> spalten = CsvSpalten(ListenartAusKopf(kopf));
+  const std::vector<std::string> spalten = CsvSpalten(art);
   if (!spalten.empty()) zeileSchreiben(spalten);
   std::vector<std::string> felder;
   for (const std::string& zeile : zeilen) {

@@ -29,9 +29,12 @@ std::string CsvFeld(const std::string& feld);
 // fields stay as they are.
 std::string CsvWert(const std::string& feld, char trenner);
 
-// The whole CSV text: the header row (none for Keine), then every listing
-// row, its tab-separated fields converted and quoted; each row ends in a
-// line feed. `trenner` is the decimal separator the rows were written with.
+// The whole CSV text: the header row of `art` (none for Keine), then every
+// listing row, its tab-separated fields converted and quoted; each row
+// ends in a line feed. `trenner` is the decimal separator the rows were
+// written with.
+std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, char trenner);
+// The same with the kind read from the listing's header lines.
 std::string ListeAlsCsv(const std::vector<std::string>& kopf,
                         const std::vector<std::string>& zeilen, char trenner);
 

@@ -45,7 +45,8 @@ class QtLeinwand : public Leinwand {
   QImage& Puffer() { return puffer_; }
   // When switched on, every drawing call since the last Loeschen or new
   // surface is kept with the pen, brush and font it was made with: the
-  // frame once more, for drawing it again on a vector canvas.
+  // frame once more, for drawing it again on a vector canvas. A blind
+  // canvas keeps nothing.
   void Mitschneiden(bool an) { mitschneiden_ = an; }
   std::vector<Aufruf>& Mitschnitt() { return mitschnitt_; }
 

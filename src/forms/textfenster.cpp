@@ -8,18 +8,22 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <system_error>
@@ -276,6 +280,8 @@ class HilfeFenster : public QWidget {
     rahmen->addWidget(anzeige_);
     anzeige_->setOpenExternalLinks(true);
     resize(640, 620);
+    // Escape closes the help, as it does a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   }
   QTextBrowser* anzeige() const { return anzeige_; }
 
@@ -288,6 +294,31 @@ bool AnkerVorhanden(const QTextDocument& dokument, const QString& name) {
     for (auto it = b.begin(); !it.atEnd(); ++it)
       if (it.fragment().charFormat().anchorNames().contains(name)) return true;
   return false;
+}
+
+// Places a new viewer inside the free area of the screen and below the
+// menu bar of the main window `eltern`, if it is one, centred across;
+// smaller where it would not fit. Without a window manager the window
+// would open at the screen's corner, over the menus.
+void HilfePlatzieren(QWidget& fenster, QWidget* eltern) {
+  const QScreen* schirm = eltern != nullptr ? eltern->screen() : QGuiApplication::primaryScreen();
+  if (schirm == nullptr) return;
+  QRect frei = schirm->availableGeometry();
+  if (const auto* haupt = qobject_cast<const QMainWindow*>(eltern)) {
+    const QWidget* leiste = haupt->menuWidget();
+    if (leiste != nullptr && leiste->isVisible()) {
+      const int unten = leiste->mapToGlobal(QPoint(0, leiste->height())).y();
+      if (unten > frei.top() && unten < frei.bottom()) frei.setTop(unten);
+    }
+  }
+  // The frame, where the platform knows it before the window is shown.
+  fenster.winId();
+  const QMargins rahmen =
+      fenster.windowHandle() != nullptr ? fenster.windowHandle()->frameMargins() : QMargins();
+  const QSize groesse = fenster.size().boundedTo(frei.marginsRemoved(rahmen).size());
+  fenster.resize(groesse);
+  const int aussen = groesse.width() + rahmen.left() + rahmen.right();
+  fenster.move(frei.left() + (frei.width() - aussen) / 2, frei.top());
 }
 
 QPointer<HilfeFenster>& Hilfe() {
@@ -313,7 +344,10 @@ void HilfeZeigen(QWidget* eltern, int kontext) {
     return;
   }
   QPointer<HilfeFenster>& fenster = Hilfe();
-  if (!fenster) fenster = new HilfeFenster(eltern);
+  if (!fenster) {
+    fenster = new HilfeFenster(eltern);
+    HilfePlatzieren(*fenster, eltern);
+  }
   QTextBrowser* anzeige = fenster->anzeige();
   QUrl ziel = QUrl::fromLocalFile(
       QFile::decodeName(std::filesystem::absolute(datei, ec).lexically_normal().c_str()));

@@ -104,8 +104,8 @@ class HinweisFenster : public QWidget {
 
 // The help viewer at a help context of the menu (0, or a context without
 // an anchor in the help file: the beginning). One viewer window, made at the first call with
-// `eltern` as owner, shown without waiting. A missing help file gives the message of the text
-// files.
+// `eltern` as owner and placed inside the screen, below `eltern`'s menu bar; shown without
+// waiting; Escape closes it. A missing help file gives the message of the text files.
 void HilfeZeigen(QWidget* eltern, int kontext);
 
 // The help file and the anchor of a context in it ("kontext230").

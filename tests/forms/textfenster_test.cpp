@@ -10,12 +10,16 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -545,6 +549,40 @@ TEST_F(Hilfe, JederKontextDesMenuesHatSeinenAnker) {
   HilfeZeigen(&haupt, 999);
   EXPECT_TRUE(anzeige->source().fragment().isEmpty());
   EXPECT_EQ(anzeige->verticalScrollBar()->value(), 0);
+}
+
+// Without a window manager the viewer opens inside the screen below the
+// main window's menu bar, smaller where it would not fit; Escape closes it.
+TEST_F(Hilfe, OeffnetUnterDerMenueleisteUndSchliesstMitEscape) {
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  // The main window maximised as at start-up, and one lower down.
+  for (const int oben : {frei.top(), frei.top() + frei.height() / 2}) {
+    SCOPED_TRACE(oben);
+    QMainWindow haupt;
+    haupt.menuBar()->addMenu(QStringLiteral("Datei"));
+    haupt.setGeometry(frei.left(), oben, frei.width(), frei.bottom() - oben + 1);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    const int leisteUnten = haupt.menuBar()->mapToGlobal(QPoint(0, haupt.menuBar()->height())).y();
+    ASSERT_GT(leisteUnten, oben);
+
+    HilfeZeigen(&haupt, 0);
+    QWidget* hilfe = HilfeAnzeige()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    EXPECT_GE(hilfe->frameGeometry().top(), leisteUnten);
+    EXPECT_TRUE(frei.contains(hilfe->frameGeometry()))
+        << hilfe->frameGeometry().top() << " " << hilfe->frameGeometry().bottom();
+    EXPECT_GE(hilfe->width(), 320);
+
+    hilfe->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    QTest::keyClick(HilfeAnzeige(), Qt::Key_Escape);
+    EXPECT_FALSE(hilfe->isVisible());
+    // F1 again shows the same viewer.
+    HilfeZeigen(&haupt, 230);
+    EXPECT_EQ(HilfeAnzeige()->window(), hilfe);
+    EXPECT_TRUE(hilfe->isVisible());
+  }
 }
 
 TEST(HilfeOhneDatei, GibtDieMeldung) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct StapelOptionen {
   std::string zeit = "ut";       // ut|cet|lmt
   bool zeitGesetzt = false;      // --time was given
   bool azimutSN = true;
+  // The view settings of the "Ansicht" menu; unset keeps what the menu
+  // holds after the mode is chosen (ticks come on with the day arc).
+  std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo,
+      hoBoUntergang;
   bool csv = false;
   char dezimaltrenner = '.';
 };
@@ -32,7 +37,7 @@ inline constexpr int64_t kHoechstePixel = int64_t{1} << 28;
 inline constexpr int32_t kHoechsterSchritt = 3660;
 
 struct RenderOptionen {
-  std::string datei;
+  std::string datei;  // .svg and .pdf: vector picture; anything else: PNG
   StapelOptionen lauf;  // the run options of --listing (without --csv)
   int breite = 1280;
   int hoehe = 1024;

@@ -59,7 +59,7 @@ class HauptFenster : public QMainWindow {
 
   void MenueAnlegen();
   void MenueAbgleichen();
-  void StartbildAnfordern();
+  void BildAnfordern();
   void SchliessenNachLauf();
 };
 

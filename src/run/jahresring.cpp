@@ -135,9 +135,14 @@ void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne) {
 }
 
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
+  z.Ring.Tabelleneingabe = AufUnterEingabeAus(z);
+  z.Ring.Tabelleneingabe.Breite = Tabellenbreite(z);
+  JahresringNeuVermessen(z, sonne);
+}
+
+void JahresringNeuVermessen(Laufzustand& z, Sonnenrechner& sonne) {
   Jahresringwerte& w = z.Ring;
-  AufUnterEingabe ein = AufUnterEingabeAus(z);
-  ein.Breite = Tabellenbreite(z);
+  const AufUnterEingabe ein = w.Tabelleneingabe;
   RingAusWenden(z, w, sonne, ein);
 
   const int n = std::clamp(z.Jahreslaenge, 0, 366);
@@ -154,7 +159,7 @@ void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
 
 void JahresringTagesmarke(Laufzustand& z) {
   const double cy = z.HorizontY;
-  const double a = z.Zeitkreis1.Checked ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
+  const double a = z.HeuteWinkel;
   if (a == 0 && z.SommerhalbjahrOrt) {
     // No rise in the summer half: the Sun stays up, the line at the top.
     z.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.KreisRadius);

@@ -8,6 +8,7 @@
 #include "run/eingabe.h"
 #include "run/jahresring.h"
 #include "run/rechnen.h"
+#include "run/startzustand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,8 @@ void Kern::Hauptprozedur() {
   Laufzustand& z = z_;
 
   // 1-2: picture size and the "Weiter" button.
+  neueGroesse_.reset();
+  gezeigt_ = Bildart::Keins;
   z.Bildbreite = ob_.ClientBreite();
   z.Bildhoehe = ob_.ClientHoehe();
   z.Massstab = z.Bildhoehe / 1024.0;
@@ -59,10 +62,7 @@ void Kern::Hauptprozedur() {
 
   // 7: picture metrics.
   z.AufUnterStatus = 2;
-  const bool tief = z.Horizontbogen1.Checked || Kreismodus(z);
-  z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
-  z.MitteX = z.Bildbreite / 2;
-  z.BogenRadius = Runde(z.Bildbreite / 5.0);
+  Bildmetriken();
 
   // 8-15: input, year length, latitude reset, slider, labels, step count.
   if (!EingabeLesen()) return;
@@ -119,6 +119,25 @@ void Kern::Hauptprozedur() {
   } else {
     TagesSchleife();
   }
+}
+
+// Centre, horizon line and arc radius for the picture size in the state.
+void Kern::Bildmetriken() {
+  Laufzustand& z = z_;
+  const bool tief = z.Horizontbogen1.Checked || Kreismodus(z);
+  z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
+  z.MitteX = z.Bildbreite / 2;
+  z.BogenRadius = Runde(z.Bildbreite / 5.0);
+}
+
+// The circle modes' radius: a third of the height in a wide window, else a
+// quarter of the width.
+void Kern::Kreisradius() {
+  Laufzustand& z = z_;
+  z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
+                           ? z.Bildhoehe / 3.0
+                           : z.Bildbreite / 4.0;
+  z.KreisRadius = Runde(z.KreisRadiusExakt);
 }
 
 bool Kern::EingabeLesen() {
@@ -206,6 +225,7 @@ void Kern::HorizontbogenSchleife() {
   Laufzustand& z = z_;
   for (;;) {
     ob_.BildLoeschen();
+    if (neueGroesse_) GroesseUebernehmen();
     if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
     if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
     Wendewerte();
@@ -216,6 +236,7 @@ void Kern::HorizontbogenSchleife() {
     ob_.DatenfensterGeaendert();
     if (z.BreiteVomRegler) EditBreiteAusBreite();
     ob_.BildZeigen();
+    gezeigt_ = Bildart::Horizontbogen;
     ob_.NachrichtenVerarbeiten();
     ob_.Schlafen(20);
     if (z.StopAngefordert) return;
@@ -251,14 +272,12 @@ void Kern::HemisphaereSetzen() {
 void Kern::TagesSchleife() {
   Laufzustand& z = z_;
   if (Kreismodus(z)) {
-    z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
-                             ? z.Bildhoehe / 3.0
-                             : z.Bildbreite / 4.0;
-    z.KreisRadius = Runde(z.KreisRadiusExakt);
+    Kreisradius();
     JahresringBeginn(z, sonne_);
   }
   while (z.Schritt < z.Schrittzahl) {
     ob_.BildLoeschen();
+    if (neueGroesse_) GroesseUebernehmen();
     const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
     z.Jahr = datum.Jahr;
     z.Monat = datum.Monat;
@@ -338,6 +357,9 @@ void Kern::TagesSchleife() {
     if (z.StopAngefordert) return;
     if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
     ob_.BildZeigen();
+    gezeigt_ = z.Tagesbogen1.Checked ? Bildart::Tagesbogen
+               : Kreismodus(z)       ? Bildart::Kreis
+                                     : Bildart::Keins;
     if (z.Pausiert) {
       ob_.Schlafen(10);
       const bool puls = Kreismodus(z) && z.Laufart == 3;
@@ -354,6 +376,58 @@ void Kern::TagesSchleife() {
     }
     if (Leerlauf()) return;
   }
+}
+
+// --- Window size --------------------------------------------------------------
+
+void Kern::FormResize(int32_t breite, int32_t hoehe) {
+  neueGroesse_ = {breite, hoehe};
+  // A run's frame is drawn with one size from its clear to its show.
+  if (!laeuft_) velmora::FormResize(z_, breite, hoehe);
+}
+
+// A reported size becomes the picture's: metrics, circle radius and the
+// year ring's tables as a run starting at this size would make them.
+void Kern::GroesseUebernehmen() {
+  Laufzustand& z = z_;
+  const auto [breite, hoehe] = *neueGroesse_;
+  neueGroesse_.reset();
+  velmora::FormResize(z, breite, hoehe);
+  Bildmetriken();
+  if (Kreismodus(z)) {
+    Kreisradius();
+    JahresringNeuVermessen(z, sonne_);
+  }
+  ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
+}
+
+void Kern::BildNeuZeichnen() {
+  Laufzustand& z = z_;
+  if (laeuft_ || z.StartbildAktiv || gezeigt_ == Bildart::Keins) return;
+  ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
+  switch (gezeigt_) {
+    case Bildart::Tagesbogen:
+      szene_.Tagesbogen();
+      break;
+    case Bildart::Horizontbogen:
+      if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
+      szene_.Horizontbogen();
+      szene_.ZentrumMarkieren();
+      break;
+    case Bildart::Kreis:
+      if (z.Laufart == 1) JahresringTagesmarke(z);
+      JahresringAktualisieren(z);
+      szene_.Kreisbild();
+      JahresringMarken(z);
+      szene_.Jahresring();
+      szene_.ZentrumMarkieren();
+      break;
+    case Bildart::Keins:
+      break;
+  }
+  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  ob_.BildZeigen();
 }
 
 void Kern::EditBreiteAusBreite() { EditSetzen(4, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
@@ -374,6 +448,8 @@ void Kern::ButtonBerechnenClick() {
     Hauptprozedur();
     laeuft_ = false;
   } while (neustart_);
+  // A size reported after the run's last picture.
+  if (neueGroesse_) BildNeuZeichnen();
 }
 
 void Kern::ButtonPauseClick() {
@@ -541,6 +617,7 @@ void Kern::DarstellungEnde() {
   ButtonEndeClick();
   ob_.BildLoeschen();
   ob_.BildZeigen();
+  gezeigt_ = Bildart::Keins;
 }
 
 void Kern::ButtonWeiterClick() {

@@ -10,16 +10,12 @@
 namespace velmora {
 namespace {
 
-enum class M { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
+using M = Darstellung;
 
 Laufzustand Zustand(M m, int laufart) {
   Laufzustand z;
-  z.Horizontkreis1.Checked = false;
-  z.Tagesbogen1.Checked = m == M::Tagesbogen;
-  z.Horizontbogen1.Checked = m == M::Horizontbogen;
-  z.Horizontkreis1.Checked = m == M::Horizontkreis;
-  z.Zeitkreis1.Checked = m == M::Zeitkreis;
-  z.Laufart = laufart;
+  z.Modus = m;
+  z.Laufart = static_cast<Laufvariante>(laufart);
   z.Dezimaltrenner = ',';
   return z;
 }
@@ -115,7 +111,7 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
     z.Jahr = 2014;
     z.Monat = 3;
     z.Tag = 21;
-    z.AufUnterStatus = f.status;
+    z.GehtAufUndUnter = f.status == 2;
     z.AzimutAufgang = f.auf;
     z.AzimutUntergang = f.unter;
     z.Mittagshoehe = f.hoehe;

@@ -101,10 +101,10 @@ struct Film {
     if (e.modus != Modus::Horizontbogen) kern.RadioIndexSetzen(e.laufart - 1);
     if (z.Teilstriche1.Checked != e.teilstriche) kern.Teilstriche1Click();
     if (z.Himmelsscheibe1.Checked != e.himmelsscheibe) kern.Himmelsscheibe1Click();
-    kern.EditSetzen(0, "2014");
-    kern.EditSetzen(1, "3");
-    kern.EditSetzen(2, "21");
-    kern.EditSetzen(4, e.breite);
+    kern.EditSetzen(Edit::Jahr, "2014");
+    kern.EditSetzen(Edit::Monat, "3");
+    kern.EditSetzen(Edit::Tag, "21");
+    kern.EditSetzen(Edit::Breite, e.breite);
     port.bilder.clear();  // the mode change's black frame
   }
 

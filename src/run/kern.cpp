@@ -441,8 +441,12 @@ void Kern::ButtonBerechnenClick() {
     Hauptprozedur();
     laeuft_ = false;
   } while (neustart_);
-  // A size reported after the run's last picture.
-  if (neueGroesse_) BildNeuZeichnen();
+  // A size reported after the run's last picture, or while its message box
+  // was open.
+  if (neueGroesse_) {
+    velmora::FormResize(z_, neueGroesse_->first, neueGroesse_->second);
+    BildNeuZeichnen();
+  }
 }
 
 void Kern::ButtonPauseClick() {

@@ -42,6 +42,12 @@ class FilmPort : public test::TestOberflaeche {
     TestOberflaeche::BildZeigen();
     bilder.push_back(leinwand->aufrufe);
   }
+  // A modal message box: the windows keep working while it is open.
+  std::function<void()> beiMeldung;
+  void Meldung(const std::string& text, const std::string& titel) override {
+    TestOberflaeche::Meldung(text, titel);
+    if (beiMeldung) beiMeldung();
+  }
 };
 
 std::string Text(const Aufruf& a) {
@@ -267,7 +273,8 @@ TEST(GroesseAenderung, WaehrendDerPauseNeuGezeichnet) {
 }
 
 // Nothing is drawn again where no run's picture is shown: before the first
-// run, after a mode change blacked the picture out, on the start screen.
+// run, on the start screen, after a mode change blacked the picture out,
+// after a run that did not start.
 TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   ASSERT_TRUE(test::EchteReihen().ok());
   const Einstellung e{Modus::Horizontkreis, 1, "53,5"};
@@ -293,6 +300,16 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   film.Groesse(1920, 1080);
   film.kern.BildNeuZeichnen();
   EXPECT_EQ(film.port.bilder.size(), 3u);
+
+  // A resize while an input error's message box is open: the run draws
+  // nothing, the metrics follow once it has returned.
+  film.kern.EditSetzen(Edit::Jahr, "5000");
+  film.port.beiMeldung = [&] { film.Groesse(1000, 700); };
+  film.kern.ButtonBerechnenClick();
+  EXPECT_EQ(film.port.meldungen.size(), 1u);
+  EXPECT_EQ(film.port.bilder.size(), 3u);
+  EXPECT_EQ(film.z.Bildbreite, 1000);
+  EXPECT_EQ(film.z.Bildhoehe, 700);
 }
 
 // Sizes down to nothing during a circle run: the run goes on without

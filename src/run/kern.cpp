@@ -351,8 +351,8 @@ void Kern::TagesSchleife() {
     if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
     ob_.BildZeigen();
     gezeigt_ = z.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
-               : Kreismodus(z)       ? Bildart::Kreis
-                                     : Bildart::Keins;
+               : Kreismodus(z)                    ? Bildart::Kreis
+                                                  : Bildart::Keins;
     if (z.Pausiert) {
       ob_.Schlafen(10);
       const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;

@@ -63,8 +63,7 @@ std::string Text(const Aufruf& a) {
 }
 
 // Equal frames, or the first call where they part.
-testing::AssertionResult GleicheBilder(const std::vector<Aufruf>& a,
-                                       const std::vector<Aufruf>& b) {
+testing::AssertionResult GleicheBilder(const std::vector<Aufruf>& a, const std::vector<Aufruf>& b) {
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
     if (Text(a[i]) != Text(b[i])) {
       return testing::AssertionFailure()
@@ -99,10 +98,18 @@ struct Film {
     port.leinwand = &leinwand;
     Groesse(breite, hoehe);
     switch (e.modus) {
-      case Modus::Tagesbogen: kern.Tagesbogen1Click(); break;
-      case Modus::Horizontbogen: kern.Horizontbogen1Click(); break;
-      case Modus::Horizontkreis: kern.Horizontkreis1Click(); break;
-      case Modus::Zeitkreis: kern.Zeitkreis1Click(); break;
+      case Modus::Tagesbogen:
+        kern.Tagesbogen1Click();
+        break;
+      case Modus::Horizontbogen:
+        kern.Horizontbogen1Click();
+        break;
+      case Modus::Horizontkreis:
+        kern.Horizontkreis1Click();
+        break;
+      case Modus::Zeitkreis:
+        kern.Zeitkreis1Click();
+        break;
     }
     if (e.modus != Modus::Horizontbogen) kern.RadioIndexSetzen(e.laufart - 1);
     if (z.Teilstriche1.Checked != e.teilstriche) kern.Teilstriche1Click();
@@ -144,11 +151,13 @@ int Aufruf(const Einstellung& e, int pass, Punkt p) {
 struct Fall {
   const char* name;
   Einstellung e;
-  int schritt;  // the first frame at the new size
+  int schritt;                                  // the first frame at the new size
   std::function<void(Film&)> vorher = nullptr;  // script before the run
 };
 
-void PrintTo(const Fall& f, std::ostream* aus) { *aus << f.name; }
+void PrintTo(const Fall& f, std::ostream* aus) {
+  *aus << f.name;
+}
 
 const Fall kFaelle[] = {
     {"Horizontkreis, ein Jahr", {Modus::Horizontkreis, 1, "53,5"}, 5},
@@ -316,10 +325,9 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
 // failing and draws at the size it has when the window is back.
 TEST(GroesseAenderung, FensterOhneFlaecheWaehrendEinesLaufs) {
   ASSERT_TRUE(test::EchteReihen().ok());
-  for (const Einstellung& e : {Einstellung{Modus::Horizontkreis, 1, "53,5"},
-                               Einstellung{Modus::Zeitkreis, 3, "53,5"},
-                               Einstellung{Modus::Tagesbogen, 1, "53,5"},
-                               Einstellung{Modus::Horizontbogen, 1, "53,5"}}) {
+  for (const Einstellung& e :
+       {Einstellung{Modus::Horizontkreis, 1, "53,5"}, Einstellung{Modus::Zeitkreis, 3, "53,5"},
+        Einstellung{Modus::Tagesbogen, 1, "53,5"}, Einstellung{Modus::Horizontbogen, 1, "53,5"}}) {
     SCOPED_TRACE(static_cast<int>(e.modus));
     Film film(e, 1024, 768);
     film.port.BeiAufruf(2, [&] { film.Groesse(0, 0); });

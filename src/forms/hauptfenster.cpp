@@ -12,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <vector>
 
@@ -329,7 +329,7 @@ void HauptFenster::BildAnfordern() {
   QTimer::singleShot(0, this, [this] {
     t_->bildAngefordert = false;
     if (t_->kern->Laeuft() || !isVisible()) return;
-    if (t_->z.StartbildAktiv) {
+    if (t_->z.Steuerung.StartbildAktiv) {
       t_->kern->ButtonBerechnenClick();
     } else {
       t_->kern->BildNeuZeichnen();
@@ -371,7 +371,7 @@ void HauptFenster::SchliessenNachLauf() {
   }
   // A run started after the close request (a "Start" click in the same
   // message processing) is stopped as well.
-  if (!t_->z.StopAngefordert) kern.ButtonEndeClick();
+  if (!t_->z.Steuerung.StopAngefordert) kern.ButtonEndeClick();
 }
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -1,5 +1,9 @@
 #include "run/kern.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
 #include "output/datenausgabe.h"
@@ -9,10 +13,6 @@
 #include "run/jahresring.h"
 #include "run/rechnen.h"
 #include "run/startzustand.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace velmora {
 
@@ -25,23 +25,39 @@ constexpr const char* kEingabefehler = "Eingabefehler";
 // --- Run controller ---------------------------------------------------------
 
 void Kern::Hauptprozedur() {
-  Laufzustand& z = z_;
+  LaufEinrichten();
+  if (!EingabeUebernehmen()) return;
+  if (z_.Steuerung.StartbildAktiv) {
+    // The start screen only draws itself.
+    szene_.Startbild();
+    return;
+  }
+  LaufVorspann();
+  if (!EingabePruefen()) return;
+  if (z_.Eingabe.Modus == Darstellung::Horizontbogen && !z_.Steuerung.StopAngefordert) {
+    HorizontbogenSchleife();
+  } else {
+    TagesSchleife();
+  }
+}
 
-  // 1-2: picture size and the "Weiter" button.
+// Picture size, the "Weiter" button, the run's flags and standard altitude,
+// the controls that must not change during a run, the picture metrics.
+void Kern::LaufEinrichten() {
+  Laufzustand& z = z_;
   neueGroesse_.reset();
   gezeigt_ = Bildart::Keins;
-  z.Bildbreite = ob_.ClientBreite();
-  z.Bildhoehe = ob_.ClientHoehe();
-  z.Massstab = z.Bildhoehe / 1024.0;
-  ob_.WeiterPlatzieren(z.Bildbreite / 2 - 66, z.Bildhoehe - 56);
-  if (z.StartbildAktiv) ob_.WeiterSichtbar(true);
+  z.Metrik.Bildbreite = ob_.ClientBreite();
+  z.Metrik.Bildhoehe = ob_.ClientHoehe();
+  z.Metrik.Massstab = z.Metrik.Bildhoehe / 1024.0;
+  ob_.WeiterPlatzieren(z.Metrik.Bildbreite / 2 - 66, z.Metrik.Bildhoehe - 56);
+  if (z.Steuerung.StartbildAktiv) ob_.WeiterSichtbar(true);
 
-  // 3-6: flags of the run, standard altitude, controls that must not change.
-  z.WendenGesucht = false;
-  z.LeerlaufUhrGestartet = false;
-  z.EinzelschrittAngefordert = false;
-  z.Aufwaerts = true;
-  z.Standardhoehe = StandardhoeheWaehlen(z);
+  z.Wenden.WendenGesucht = false;
+  z.Steuerung.LeerlaufUhrGestartet = false;
+  z.Steuerung.EinzelschrittAngefordert = false;
+  z.Lauf.Aufwaerts = true;
+  z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
   z.AufUnter1.Enabled = z.AufUnter2.Enabled = z.AufUnter3.Enabled = false;
   feld_.EinzelEnabled = false;
   feld_.VorChecked = false;
@@ -50,87 +66,71 @@ void Kern::Hauptprozedur() {
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
   if (Kreismodus(z) && feld_.RadioIndex == 1) ob_.ReglerFokus();
-  z.Pausiert = false;
-  z.StopAngefordert = false;
+  z.Steuerung.Pausiert = false;
+  z.Steuerung.StopAngefordert = false;
 
-  // 7: picture metrics.
-  z.GehtAufUndUnter = true;
+  z.Heute.GehtAufUndUnter = true;
   Bildmetriken();
-
-  // 8-15: input, year length, latitude reset, slider, labels, step count.
-  if (!EingabeLesen()) return;
-  z.Bezugsjahr = z.StartMonat > 2 ? NaechstesJahr(z.StartJahr) : z.StartJahr;
-  z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
-  if (Kreismodus(z) && z.Laufart != Laufvariante::Jahreslauf) {
-    z.GeoBreite = 53.5;
-    EditSetzen(Edit::Breite, "53,5");
-  }
-  z.Nordhalbkugel = z.GeoBreite >= 0;
-  z.NordhalbkugelVorher = z.Nordhalbkugel;
-  if (z.Modus == Darstellung::Horizontbogen || (Kreismodus(z) && z.Laufart == Laufvariante::Dauerlauf)) {
-    ReglerPositionSetzen(ReglerPositionAusBreite());
-  }
-  z.BreiteVomRegler = false;
-  const bool sued = (z.GeoBreite >= 0) != z.AzimutAufSN;
-  z.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
-  z.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
-  DatenausgabefeldBeschriftung(z);
-  ob_.DatenfensterGeaendert();
-  if (z.Laufart == Laufvariante::Jahreslauf) {
-    z.Schrittzahl = z.Jahreslaenge;
-  } else {
-    const double tage = std::ceil((5000.0 - z.StartJahr) * 365.25636);
-    z.Schrittzahl = static_cast<int32_t>(std::clamp(tage, 0.0, 2147483647.0));
-  }
-  z.JDAktuell = JulianischerTag(z.StartJahr, z.StartMonat, z.StartTag);
-  z.Schritt = 0;
-
-  // 16: the start screen only draws itself.
-  if (z.StartbildAktiv) {
-    szene_.Startbild();
-    return;
-  }
-
-  // 17-23: data window, solstices, time label, listing header.
-  if (z.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
-  szene_.LaufBeginn();
-  WendenFinden(z, sonne_);
-  if (z.Modus == Darstellung::Zeitkreis) {
-    z.Ortszeit1.Checked = true;
-    ob_.MenueGeaendert();
-  }
-  z.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
-  ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
-  ob_.MemoSetzen(Listenkopf(z));
-
-  // 24: input check.
-  if (!EingabePruefen()) return;
-
-  // 25: one of the two loops.
-  if (z.Modus == Darstellung::Horizontbogen && !z.StopAngefordert) {
-    HorizontbogenSchleife();
-  } else {
-    TagesSchleife();
-  }
 }
 
 // Centre, horizon line and arc radius for the picture size in the state.
 void Kern::Bildmetriken() {
-  Laufzustand& z = z_;
-  const bool tief = z.Modus == Darstellung::Horizontbogen || Kreismodus(z);
-  z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
-  z.MitteX = z.Bildbreite / 2;
-  z.BogenRadius = Runde(z.Bildbreite / 5.0);
+  Bildmetrik& m = z_.Metrik;
+  const bool tief = z_.Eingabe.Modus == Darstellung::Horizontbogen || Kreismodus(z_);
+  m.HorizontY = m.Bildhoehe / 2 + Runde(m.Massstab * (tief ? 50 : 100));
+  m.MitteX = m.Bildbreite / 2;
+  m.BogenRadius = Runde(m.Bildbreite / 5.0);
 }
 
-// The circle modes' radius: a third of the height in a wide window, else a
-// quarter of the width.
-void Kern::Kreisradius() {
+// The panel's input, the year length, the reset latitude of the circle
+// variants, the slider, the azimuth captions and the step count.
+bool Kern::EingabeUebernehmen() {
   Laufzustand& z = z_;
-  z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
-                           ? z.Bildhoehe / 3.0
-                           : z.Bildbreite / 4.0;
-  z.KreisRadius = Runde(z.KreisRadiusExakt);
+  if (!EingabeLesen()) return false;
+  z.Lauf.Bezugsjahr =
+      z.Eingabe.StartMonat > 2 ? NaechstesJahr(z.Eingabe.StartJahr) : z.Eingabe.StartJahr;
+  z.Lauf.Jahreslaenge = Schaltjahr(z.Lauf.Bezugsjahr) ? 366 : 365;
+  const bool kreis = Kreismodus(z);
+  if (kreis && z.Eingabe.Laufart != Laufvariante::Jahreslauf) {
+    z.Eingabe.GeoBreite = kErsatzbreite;
+    EditSetzen(Edit::Breite, "53,5");
+  }
+  z.Lauf.Nordhalbkugel = z.Eingabe.GeoBreite >= 0;
+  z.Lauf.NordhalbkugelVorher = z.Lauf.Nordhalbkugel;
+  if (z.Eingabe.Modus == Darstellung::Horizontbogen ||
+      (kreis && z.Eingabe.Laufart == Laufvariante::Dauerlauf)) {
+    ReglerPositionSetzen(ReglerPositionAusBreite());
+  }
+  z.Steuerung.BreiteVomRegler = false;
+  const bool sued = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  z.Texte.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
+  z.Texte.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
+  DatenausgabefeldBeschriftung(z);
+  ob_.DatenfensterGeaendert();
+  if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) {
+    z.Lauf.Schrittzahl = z.Lauf.Jahreslaenge;
+  } else {
+    const double tage = std::ceil((5000.0 - z.Eingabe.StartJahr) * 365.25636);
+    z.Lauf.Schrittzahl = static_cast<int32_t>(std::clamp(tage, 0.0, 2147483647.0));
+  }
+  z.Lauf.JDAktuell = JulianischerTag(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag);
+  z.Lauf.Schritt = 0;
+  return true;
+}
+
+// Data window, pen colours, solstices, time label and listing header.
+void Kern::LaufVorspann() {
+  Laufzustand& z = z_;
+  if (z.Eingabe.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
+  szene_.LaufBeginn();
+  WendenFinden(z, sonne_);
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
+    z.Ortszeit1.Checked = true;
+    ob_.MenueGeaendert();
+  }
+  z.Lauf.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
+  ob_.MemoBreite(Runde(z.Metrik.Bildbreite / 1.706667));
+  ob_.MemoSetzen(Listenkopf(z));
 }
 
 bool Kern::EingabeLesen() {
@@ -148,26 +148,26 @@ bool Kern::EingabeLesen() {
   if (!laenge) return fehler("die geographische Länge eine Zahl");
   const auto breite = DezimalzahlLesen(feld_.EditBreite);
   if (!breite) return fehler("die geographische Breite eine Zahl");
-  z_.StartJahr = *jahr;
-  z_.StartMonat = *monat;
-  z_.StartTag = *tag;
-  z_.GeoLaenge = *laenge;
-  z_.GeoBreite = *breite;
+  z_.Eingabe.StartJahr = *jahr;
+  z_.Eingabe.StartMonat = *monat;
+  z_.Eingabe.StartTag = *tag;
+  z_.Eingabe.GeoLaenge = *laenge;
+  z_.Eingabe.GeoBreite = *breite;
   return true;
 }
 
 bool Kern::EingabePruefen() {
   const Laufzustand& z = z_;
   const char* meldung = nullptr;
-  if (z.StartJahr < -999 || z.StartJahr > 4999) {
+  if (z.Eingabe.StartJahr < -999 || z.Eingabe.StartJahr > 4999) {
     meldung = "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   ";
-  } else if (z.StartMonat < 1 || z.StartMonat > 12) {
+  } else if (z.Eingabe.StartMonat < 1 || z.Eingabe.StartMonat > 12) {
     meldung = "Bitte geben Sie einen Monat von 1 bis 12 ein   ";
-  } else if (z.StartTag < 1 || z.StartTag > 31) {
+  } else if (z.Eingabe.StartTag < 1 || z.Eingabe.StartTag > 31) {
     meldung = "Bitte geben Sie einen Tag von 1 bis 31 ein    ";
-  } else if (!(-180 <= z.GeoLaenge && z.GeoLaenge <= 180)) {
+  } else if (!(-180 <= z.Eingabe.GeoLaenge && z.Eingabe.GeoLaenge <= 180)) {
     meldung = "Die geographische Länge muß zwischen -180 und +180 liegen   ";
-  } else if (!(-90 <= z.GeoBreite && z.GeoBreite <= 90)) {
+  } else if (!(-90 <= z.Eingabe.GeoBreite && z.Eingabe.GeoBreite <= 90)) {
     meldung = "Die geographische Breite muß zwischen -90 und +90 liegen   ";
   }
   if (meldung == nullptr) return true;
@@ -176,42 +176,41 @@ bool Kern::EingabePruefen() {
 }
 
 bool Kern::Leerlauf() {
-  if (ob_.Uhrzeit() > z_.LetzteAktivitaet + z_.Leerlaufgrenze) {
+  if (ob_.Uhrzeit() > z_.Steuerung.LetzteAktivitaet + z_.Steuerung.Leerlaufgrenze) {
     ButtonEndeClick();
     return true;
   }
   return false;
 }
 
-// Rise and set azimuths of a solstice day; where the Sun neither rises nor
-// sets, the replacement values the pictures expect.
+// Rise and set angles of a solstice day: azimuths, or times in the time
+// circle. Where the Sun neither rises nor sets the azimuths become
+// `ersatz`, which the pictures expect. `null` tells whether an azimuth was
+// zero, before the replacement or after it.
+Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, bool nullNachErsatz) {
+  Laufzustand& z = z_;
+  AufUnterBerechnung(z, sonne_, jd);
+  const auto null = [&] { return z.Heute.AzimutAufgang == 0 || z.Heute.AzimutUntergang == 0; };
+  bool istNull = null();
+  if (!(std::abs(z.Heute.CosH0) <= 1.0)) z.Heute.AzimutAufgang = z.Heute.AzimutUntergang = ersatz;
+  if (nullNachErsatz) istNull = null();
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
+    return {ZeitWinkel(z.Heute.ZeitAufgang), ZeitWinkel(z.Heute.ZeitUntergang), istNull};
+  }
+  return {z.Heute.AzimutAufgang, z.Heute.AzimutUntergang, istNull};
+}
+
+// The solstice days' angles; a polar case when one of them lacks rise or set.
 void Kern::Wendewerte() {
   Laufzustand& z = z_;
-  const bool nord = z.GeoBreite >= 0;
-  const auto polar = [&] { return !(std::abs(z.CosH0) <= 1.0); };
-
-  AufUnterBerechnung(z, sonne_, z.SommerwendeJD);
-  const bool juniNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
-  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 180 : 0;
-  if (z.Modus == Darstellung::Zeitkreis) {
-    z.JuniAufgang = ZeitWinkel(z.ZeitAufgang);
-    z.JuniUntergang = ZeitWinkel(z.ZeitUntergang);
-  } else {
-    z.JuniAufgang = z.AzimutAufgang;
-    z.JuniUntergang = z.AzimutUntergang;
-  }
-
-  AufUnterBerechnung(z, sonne_, z.WinterwendeJD);
-  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 0 : 180;
-  const bool dezemberNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
-  if (z.Modus == Darstellung::Zeitkreis) {
-    z.DezemberAufgang = ZeitWinkel(z.ZeitAufgang);
-    z.DezemberUntergang = ZeitWinkel(z.ZeitUntergang);
-  } else {
-    z.DezemberAufgang = z.AzimutAufgang;
-    z.DezemberUntergang = z.AzimutUntergang;
-  }
-  z.Polarfall = juniNull || dezemberNull;
+  const bool nord = z.Eingabe.GeoBreite >= 0;
+  const Wendewinkel juni = WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, false);
+  z.Wenden.JuniAufgang = juni.auf;
+  z.Wenden.JuniUntergang = juni.unter;
+  const Wendewinkel dezember = WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, true);
+  z.Wenden.DezemberAufgang = dezember.auf;
+  z.Wenden.DezemberUntergang = dezember.unter;
+  z.Metrik.Polarfall = juni.null || dezember.null;
 }
 
 void Kern::HorizontbogenSchleife() {
@@ -220,23 +219,23 @@ void Kern::HorizontbogenSchleife() {
     ob_.BildLoeschen();
     if (neueGroesse_) GroesseUebernehmen();
     if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
-    if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
     Wendewerte();
     szene_.Horizontbogen();
     szene_.ZentrumMarkieren();
     if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
     Datenausgabefeld(z);
     ob_.DatenfensterGeaendert();
-    if (z.BreiteVomRegler) EditBreiteAusBreite();
+    if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
     ob_.BildZeigen();
     gezeigt_ = Bildart::Horizontbogen;
     ob_.NachrichtenVerarbeiten();
     ob_.Schlafen(20);
-    if (z.StopAngefordert) return;
+    if (z.Steuerung.StopAngefordert) return;
     // The idle clock starts with the first picture, as in the day loop.
-    if (!z.LeerlaufUhrGestartet) {
-      z.LetzteAktivitaet = ob_.Uhrzeit();
-      z.LeerlaufUhrGestartet = true;
+    if (!z.Steuerung.LeerlaufUhrGestartet) {
+      z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+      z.Steuerung.LeerlaufUhrGestartet = true;
     }
     if (Leerlauf()) return;
   }
@@ -244,131 +243,176 @@ void Kern::HorizontbogenSchleife() {
 
 void Kern::JahreszeitSetzen() {
   Laufzustand& z = z_;
-  const int32_t m = z.Monat;
-  const double t = z.Tag;
-  z.NachSommerwende = !((m == 12 && t > z.WinterwendeTag) || m < 6 ||
-                        (m == 6 && t < z.SommerwendeTag));
+  const int32_t m = z.Lauf.Monat;
+  const double t = z.Lauf.Tag;
+  z.Lauf.NachSommerwende = NachSommerwendeAm(z, m, t);
   const bool nordsommer = (m > 3 || (m == 3 && t > 20)) && (m < 9 || (m == 9 && t < 23));
-  z.SommerhalbjahrOrt = z.GeoBreite >= 0 ? nordsommer : !nordsommer;
+  z.Lauf.SommerhalbjahrOrt = z.Eingabe.GeoBreite >= 0 ? nordsommer : !nordsommer;
 }
 
 void Kern::ListenzeileSchreiben() {
-  if (z_.Pausiert && !z_.EinzelschrittAngefordert) return;
-  if (auto zeile = DatenausgabeMemo(z_, z_.Schritt)) ob_.MemoAnfuegen(*zeile);
+  if (z_.Steuerung.Pausiert && !z_.Steuerung.EinzelschrittAngefordert) return;
+  if (auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt)) ob_.MemoAnfuegen(*zeile);
 }
 
 void Kern::HemisphaereSetzen() {
-  z_.NordhalbkugelVorher = z_.Nordhalbkugel;
-  z_.Nordhalbkugel = z_.GeoBreite >= 0;
+  z_.Lauf.NordhalbkugelVorher = z_.Lauf.Nordhalbkugel;
+  z_.Lauf.Nordhalbkugel = z_.Eingabe.GeoBreite >= 0;
 }
 
 void Kern::TagesSchleife() {
+  if (Kreismodus(z_)) KreisVorbereiten();
+  while (z_.Lauf.Schritt < z_.Lauf.Schrittzahl) {
+    if (!TagBeginnen()) return;
+    if (z_.Eingabe.Modus == Darstellung::Tagesbogen && !z_.Steuerung.StopAngefordert)
+      TagesbogenSchritt();
+    if (Kreismodus(z_) && !z_.Steuerung.StopAngefordert) KreisSchritt();
+    if (!SchrittAbschliessen()) return;
+  }
+}
+
+// The circle's radius and the year ring before the first step.
+void Kern::KreisVorbereiten() {
+  Kreisradius();
+  JahresringBeginn(z_, sonne_);
+}
+
+// A third of the height in a wide window, else a quarter of the width.
+void Kern::Kreisradius() {
+  Bildmetrik& m = z_.Metrik;
+  m.KreisRadiusExakt = static_cast<double>(m.Bildbreite) / m.Bildhoehe > 1.25
+                           ? m.Bildhoehe / 3.0
+                           : m.Bildbreite / 4.0;
+  m.KreisRadius = Runde(m.KreisRadiusExakt);
+}
+
+// A new picture: the day's date and seasonal flags, the wait the speed
+// asks for, the day's rise and set, pending messages. False when the screen
+// resolution changed.
+bool Kern::TagBeginnen() {
   Laufzustand& z = z_;
-  if (Kreismodus(z)) {
-    Kreisradius();
-    JahresringBeginn(z, sonne_);
+  ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
+  const Kalenderdatum datum = KalenderDatum(z.Lauf.JDAktuell);
+  z.Lauf.Jahr = datum.Jahr;
+  z.Lauf.Monat = datum.Monat;
+  z.Lauf.Tag = datum.Tag;
+  JahreszeitSetzen();
+
+  const bool geschwindigkeit = z.Eingabe.Modus == Darstellung::Tagesbogen ||
+                               (Kreismodus(z) && z.Eingabe.Laufart != Laufvariante::Dauerlauf);
+  ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
+  ++z.Lauf.Schritt;
+  AufUnterBerechnung(z, sonne_, z.Lauf.JDAktuell);
+  if (Kreismodus(z))
+    z.Metrik.HeuteWinkel =
+        Aufgangswinkel(z.Eingabe.Modus, z.Heute.AzimutAufgang, z.Heute.ZeitAufgang);
+  ob_.NachrichtenVerarbeiten();
+
+  if (ob_.BildschirmBreite() != z.Metrik.BildschirmBreiteStart ||
+      ob_.BildschirmHoehe() != z.Metrik.BildschirmHoeheStart) {
+    ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
+    return false;
   }
-  while (z.Schritt < z.Schrittzahl) {
-    ob_.BildLoeschen();
-    if (neueGroesse_) GroesseUebernehmen();
-    const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
-    z.Jahr = datum.Jahr;
-    z.Monat = datum.Monat;
-    z.Tag = datum.Tag;
-    JahreszeitSetzen();
+  return true;
+}
 
-    const bool geschwindigkeit = z.Modus == Darstellung::Tagesbogen || (Kreismodus(z) && z.Laufart != Laufvariante::Dauerlauf);
-    ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
-    ++z.Schritt;
-    AufUnterBerechnung(z, sonne_, z.JDAktuell);
-    if (z.Modus == Darstellung::Horizontkreis) z.HeuteWinkel = z.AzimutAufgang;
-    if (z.Modus == Darstellung::Zeitkreis) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
-    ob_.NachrichtenVerarbeiten();
+void Kern::DatenZeigen() {
+  Datenausgabefeld(z_);
+  ob_.DatenfensterGeaendert();
+}
 
-    if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
-        ob_.BildschirmHoehe() != z.BildschirmHoeheStart) {
-      ob_.Meldung(z.TextAufloesungGeaendert, z.TextWarnung);
-      return;
-    }
+void Kern::TagesbogenSchritt() {
+  szene_.Tagesbogen();
+  DatenZeigen();
+  if (z_.Eingabe.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
+  if (z_.Eingabe.Laufart == Laufvariante::Sonderlauf && !z_.Steuerung.Pausiert) ButtonPauseClick();
+}
 
-    if (z.Modus == Darstellung::Tagesbogen && !z.StopAngefordert) {
-      szene_.Tagesbogen();
-      Datenausgabefeld(z);
-      ob_.DatenfensterGeaendert();
-      if (z.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
-      if (z.Laufart == Laufvariante::Sonderlauf && !z.Pausiert) ButtonPauseClick();
+// The latitude of the step: from the slider ("breitenabhängig") or one
+// degree on towards the pole it is heading for ("Pulsieren").
+void Kern::BreiteWeiterstellen() {
+  Laufzustand& z = z_;
+  if (z.Eingabe.Laufart == Laufvariante::Dauerlauf) {
+    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
+  } else {
+    z.Eingabe.GeoBreite = RundeGerade(z.Eingabe.GeoBreite);
+    if (z.Lauf.Aufwaerts) {
+      z.Eingabe.GeoBreite = std::min(z.Eingabe.GeoBreite + 1, 90.0);
+      if (z.Eingabe.GeoBreite == 90) z.Lauf.Aufwaerts = false;
+    } else {
+      z.Eingabe.GeoBreite = std::max(z.Eingabe.GeoBreite - 1, -90.0);
+      if (z.Eingabe.GeoBreite == -90) z.Lauf.Aufwaerts = true;
     }
-
-    if (Kreismodus(z) && !z.StopAngefordert) {
-      if (z.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
-      if (z.Laufart == Laufvariante::Dauerlauf) {
-        if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
-        HemisphaereSetzen();
-      }
-      if (z.Laufart == Laufvariante::Sonderlauf) {
-        z.GeoBreite = RundeGerade(z.GeoBreite);
-        if (z.Aufwaerts) {
-          z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
-          if (z.GeoBreite == 90) z.Aufwaerts = false;
-        } else {
-          z.GeoBreite = std::max(z.GeoBreite - 1, -90.0);
-          if (z.GeoBreite == -90) z.Aufwaerts = true;
-        }
-        HemisphaereSetzen();
-      }
-      if (z.Laufart == Laufvariante::Jahreslauf) {
-        Datenausgabefeld(z);
-        ob_.DatenfensterGeaendert();
-        ListenzeileSchreiben();
-      }
-      Wendewerte();
-      if (z.Polarfall) {
-        const Wiederaufgang w = TageWiederaufgang(
-            z, sonne_, z.GeoBreite >= 0 ? z.SommerwendeJD : z.WinterwendeJD);
-        z.Tage = w.Tage;
-        z.Halbzahl = w.Halbzahl;
-      }
-      if (z.Laufart != Laufvariante::Jahreslauf) {
-        Datenausgabefeld(z);
-        ob_.DatenfensterGeaendert();
-        if (z.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
-      }
-      JahresringAktualisieren(z);
-      szene_.Kreisbild();
-      if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
-        WendenFinden(z, sonne_);
-        JahresringTabellen(z, sonne_);
-      }
-      JahresringMarken(z);
-      szene_.Jahresring();
-      szene_.ZentrumMarkieren();
-      if (z.BreiteVomRegler) EditBreiteAusBreite();
-    }
-
-    // Step tail.
-    ob_.NachrichtenVerarbeiten();
-    if (z.StopAngefordert) return;
-    if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
-    ob_.BildZeigen();
-    gezeigt_ = z.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
-               : Kreismodus(z)                    ? Bildart::Kreis
-                                                  : Bildart::Keins;
-    if (z.Pausiert) {
-      ob_.Schlafen(10);
-      const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
-      const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
-      z.Schritt -= zurueck;
-      z.JDAktuell -= zurueck;
-      if (puls) z.GeoBreite += z.Aufwaerts ? -zurueck : zurueck;
-      z.EinzelschrittAngefordert = false;
-    }
-    z.JDAktuell += 1;
-    if (!z.LeerlaufUhrGestartet) {
-      z.LetzteAktivitaet = ob_.Uhrzeit();
-      z.LeerlaufUhrGestartet = true;
-    }
-    if (Leerlauf()) return;
   }
+  HemisphaereSetzen();
+}
+
+void Kern::KreisSchritt() {
+  Laufzustand& z = z_;
+  const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
+  if (jahreslauf) {
+    JahresringTagesmarke(z);
+    DatenZeigen();
+    ListenzeileSchreiben();
+  } else {
+    BreiteWeiterstellen();
+  }
+  Wendewerte();
+  if (z.Metrik.Polarfall) {
+    const Wiederaufgang w = TageWiederaufgang(
+        z, sonne_, z.Eingabe.GeoBreite >= 0 ? z.Wenden.SommerwendeJD : z.Wenden.WinterwendeJD);
+    z.Metrik.Tage = w.Tage;
+    z.Metrik.Halbzahl = w.Halbzahl;
+  }
+  if (!jahreslauf) {
+    DatenZeigen();
+    if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
+  }
+  JahresringAktualisieren(z);
+  szene_.Kreisbild();
+  if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
+    // The equator was crossed: solstices and ring tables of the new side.
+    WendenFinden(z, sonne_);
+    JahresringTabellen(z, sonne_);
+  }
+  JahresringMarken(z);
+  szene_.Jahresring();
+  szene_.ZentrumMarkieren();
+  if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
+}
+
+// Messages, the globe, the picture shown, pause and single step, the idle
+// clock. False when the run ends here.
+bool Kern::SchrittAbschliessen() {
+  Laufzustand& z = z_;
+  ob_.NachrichtenVerarbeiten();
+  if (z.Steuerung.StopAngefordert) return false;
+  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  ob_.BildZeigen();
+  gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
+             : Kreismodus(z)                            ? Bildart::Kreis
+                                                        : Bildart::Keins;
+  if (z.Steuerung.Pausiert) PauseOderEinzelschritt();
+  z.Lauf.JDAktuell += 1;
+  if (!z.Steuerung.LeerlaufUhrGestartet) {
+    z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+    z.Steuerung.LeerlaufUhrGestartet = true;
+  }
+  return !Leerlauf();
+}
+
+// A paused run repeats its day; a single step goes one day on, or one back
+// with "zurück".
+void Kern::PauseOderEinzelschritt() {
+  Laufzustand& z = z_;
+  ob_.Schlafen(10);
+  const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
+  const int zurueck = z.Steuerung.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
+  z.Lauf.Schritt -= zurueck;
+  z.Lauf.JDAktuell -= zurueck;
+  if (puls) z.Eingabe.GeoBreite += z.Lauf.Aufwaerts ? -zurueck : zurueck;
+  z.Steuerung.EinzelschrittAngefordert = false;
 }
 
 // --- Window size --------------------------------------------------------------
@@ -382,21 +426,20 @@ void Kern::FormResize(int32_t breite, int32_t hoehe) {
 // A reported size becomes the picture's: metrics, circle radius and the
 // year ring's tables as a run starting at this size would make them.
 void Kern::GroesseUebernehmen() {
-  Laufzustand& z = z_;
   const auto [breite, hoehe] = *neueGroesse_;
   neueGroesse_.reset();
-  velmora::FormResize(z, breite, hoehe);
+  velmora::FormResize(z_, breite, hoehe);
   Bildmetriken();
-  if (Kreismodus(z)) {
+  if (Kreismodus(z_)) {
     Kreisradius();
-    JahresringNeuVermessen(z, sonne_);
+    JahresringNeuVermessen(z_, sonne_);
   }
-  ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
+  ob_.MemoBreite(Runde(z_.Metrik.Bildbreite / 1.706667));
 }
 
 void Kern::BildNeuZeichnen() {
   Laufzustand& z = z_;
-  if (laeuft_ || z.StartbildAktiv || gezeigt_ == Bildart::Keins) return;
+  if (laeuft_ || z.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) return;
   ob_.BildLoeschen();
   if (neueGroesse_) GroesseUebernehmen();
   switch (gezeigt_) {
@@ -409,7 +452,7 @@ void Kern::BildNeuZeichnen() {
       szene_.ZentrumMarkieren();
       break;
     case Bildart::Kreis:
-      if (z.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
+      if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
       JahresringAktualisieren(z);
       szene_.Kreisbild();
       JahresringMarken(z);
@@ -423,7 +466,9 @@ void Kern::BildNeuZeichnen() {
   ob_.BildZeigen();
 }
 
-void Kern::EditBreiteAusBreite() { EditSetzen(Edit::Breite, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
+void Kern::EditBreiteAusBreite() {
+  EditSetzen(Edit::Breite, Allgemein(z_.Eingabe.GeoBreite, z_.Daten.Dezimaltrenner));
+}
 
 // --- Control panel ------------------------------------------------------------
 
@@ -432,7 +477,7 @@ void Kern::ButtonBerechnenClick() {
     // A click during a run ends it; the new run starts once it has
     // returned, so runs never nest.
     neustart_ = true;
-    z_.StopAngefordert = true;
+    z_.Steuerung.StopAngefordert = true;
     return;
   }
   do {
@@ -450,9 +495,9 @@ void Kern::ButtonBerechnenClick() {
 }
 
 void Kern::ButtonPauseClick() {
-  z_.Pausiert = !z_.Pausiert;
-  if (z_.Pausiert) {
-    z_.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.Pausiert = !z_.Steuerung.Pausiert;
+  if (z_.Steuerung.Pausiert) {
+    z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
     feld_.EinzelEnabled = true;
     feld_.VorEnabled = !Kreismodus(z_) && feld_.RadioIndex == 2;
   } else {
@@ -462,31 +507,35 @@ void Kern::ButtonPauseClick() {
   ob_.BedienfeldGeaendert();
 }
 
-void Kern::ButtonEinzelClick() { z_.EinzelschrittAngefordert = true; }
+void Kern::ButtonEinzelClick() {
+  z_.Steuerung.EinzelschrittAngefordert = true;
+}
 
 void Kern::ButtonEndeClick() {
-  z_.StopAngefordert = true;
+  z_.Steuerung.StopAngefordert = true;
   neustart_ = false;  // a stop also cancels a start waiting for the old run
   z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
-  if (z_.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
+  if (z_.Eingabe.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
 }
 
 void Kern::TrackBar1Change() {
-  z_.LetzteAktivitaet = ob_.Uhrzeit();
-  z_.BreiteVomRegler = true;
+  z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.BreiteVomRegler = true;
 }
 
-void Kern::EditBreiteChange() { z_.BreiteVomRegler = false; }
+void Kern::EditBreiteChange() {
+  z_.Steuerung.BreiteVomRegler = false;
+}
 
 void Kern::RadioGroup1Click() {
   if (feld_.RadioIndex < 0 || feld_.RadioIndex > 2) return;
-  z_.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
+  z_.Eingabe.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
   if (!Kreismodus(z_)) return;
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
-  if (z_.Laufart == Laufvariante::Dauerlauf) {
+  if (z_.Eingabe.Laufart == Laufvariante::Dauerlauf) {
     ReglerAlsBreite();
   } else {
     ReglerAlsGeschwindigkeit();
@@ -533,7 +582,7 @@ void Kern::VorSetzen(bool checked) {
 
 int Kern::ReglerPositionAusBreite() const {
   // A latitude outside -90..90 is refused later; the slider never sees it.
-  return Runde(std::clamp(z_.GeoBreite, -90.0, 90.0)) + 90;
+  return Runde(std::clamp(z_.Eingabe.GeoBreite, -90.0, 90.0)) + 90;
 }
 
 void Kern::ReglerAlsGeschwindigkeit() {
@@ -557,7 +606,7 @@ void Kern::ReglerAlsBreite() {
 // --- Display modes ------------------------------------------------------------
 
 void Kern::ModusWaehlen(Darstellung modus) {
-  z_.Modus = modus;
+  z_.Eingabe.Modus = modus;
   z_.Tagesbogen1.Checked = modus == Darstellung::Tagesbogen;
   z_.Horizontbogen1.Checked = modus == Darstellung::Horizontbogen;
   z_.Horizontkreis1.Checked = modus == Darstellung::Horizontkreis;
@@ -622,7 +671,7 @@ void Kern::DarstellungEnde() {
 void Kern::ButtonWeiterClick() {
   ob_.WeiterSichtbar(false);
   ob_.BedienfeldSichtbar(true);
-  z_.StartbildAktiv = false;
+  z_.Steuerung.StartbildAktiv = false;
   szene_.StartbildFreigeben();
   ButtonEndeClick();
 }
@@ -648,13 +697,13 @@ void Kern::Ausgabe1Click() {
 void Kern::AusgabefeldClick() {
   ob_.DatenfensterSichtbar(!z_.Ausgabefeld.Checked);
   z_.Ausgabefeld.Checked = !z_.Ausgabefeld.Checked;
-  z_.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
+  z_.Eingabe.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
   ob_.MenueGeaendert();
 }
 
 void Kern::AzimutSNClick() {
   z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
-  z_.AzimutAufSN = z_.AzimutSN.Checked;
+  z_.Eingabe.AzimutAufSN = z_.AzimutSN.Checked;
   ob_.MenueGeaendert();
 }
 

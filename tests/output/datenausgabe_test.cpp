@@ -14,22 +14,22 @@ using M = Darstellung;
 
 Laufzustand Zustand(M m, int laufart) {
   Laufzustand z;
-  z.Modus = m;
-  z.Laufart = static_cast<Laufvariante>(laufart);
-  z.Dezimaltrenner = ',';
+  z.Eingabe.Modus = m;
+  z.Eingabe.Laufart = static_cast<Laufvariante>(laufart);
+  z.Daten.Dezimaltrenner = ',';
   return z;
 }
 
 // The step's texts and the values the listing takes, into the state.
 void Schreiben(Laufzustand& z) {
   const Datenfeldwerte w = Datenfeld(z);
-  z.Datenfenster = w.Texte;
+  z.Daten.Datenfenster = w.Texte;
   if (w.TextDatum) {
-    z.TextDatum = *w.TextDatum;
-    z.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
-    z.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
+    z.Daten.TextDatum = *w.TextDatum;
+    z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
+    z.Daten.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
   }
-  if (w.Horizontbogengroesse) z.Horizontbogengroesse = *w.Horizontbogengroesse;
+  if (w.Horizontbogengroesse) z.Daten.Horizontbogengroesse = *w.Horizontbogengroesse;
 }
 
 // Time-circle angle of a time of day "hh:mm".
@@ -69,9 +69,9 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
     Laufzustand z = Zustand(f.modus, f.laufart);
     z.MEZ1.Checked = f.mez;
     z.Ortszeit1.Checked = f.oz;
-    z.TextAzimutAufgang = "Azimut Aufgang (°N)";
-    z.TextAzimutUntergang = "Azimut Untergang (°N)";
-    auto& d = z.Datenfenster;
+    z.Texte.TextAzimutAufgang = "Azimut Aufgang (°N)";
+    z.Texte.TextAzimutUntergang = "Azimut Untergang (°N)";
+    auto& d = z.Daten.Datenfenster;
     d.LabelDatum = d.LabelAufgang = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
         "x";
     d = Beschriftung(z);
@@ -107,20 +107,20 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(M::Horizontkreis, 1);
-    z.AzimutAufSN = f.sn;
-    z.Jahr = 2014;
-    z.Monat = 3;
-    z.Tag = 21;
-    z.GehtAufUndUnter = f.status == 2;
-    z.AzimutAufgang = f.auf;
-    z.AzimutUntergang = f.unter;
-    z.Mittagshoehe = f.hoehe;
-    z.ZeitTextAufgang = "05:21";
-    z.ZeitTextUntergang = "17:35";
+    z.Eingabe.AzimutAufSN = f.sn;
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 21;
+    z.Heute.GehtAufUndUnter = f.status == 2;
+    z.Heute.AzimutAufgang = f.auf;
+    z.Heute.AzimutUntergang = f.unter;
+    z.Heute.Mittagshoehe = f.hoehe;
+    z.Heute.ZeitTextAufgang = "05:21";
+    z.Heute.ZeitTextUntergang = "17:35";
     Schreiben(z);
-    const auto& d = z.Datenfenster;
+    const auto& d = z.Daten.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "2014 - 3 - 21");
-    EXPECT_EQ(z.TextDatum, "2014 - 3 - 21");
+    EXPECT_EQ(z.Daten.TextDatum, "2014 - 3 - 21");
     EXPECT_EQ(d.LabelAufgang, f.lAuf);
     EXPECT_EQ(d.LabelUntergang, f.lUnter);
     EXPECT_EQ(d.LabelHoehe, f.lHoehe);
@@ -147,15 +147,15 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.juni) + " / " + std::to_string(f.dezember));
     Laufzustand z = Zustand(M::Horizontkreis, 3);
-    z.AzimutAufSN = false;  // not applied to the solstice values
-    z.GeoBreite = 55;
-    z.JuniAufgang = f.juni;
-    z.JuniUntergang = 135.55;
-    z.DezemberAufgang = f.dezember;
-    z.DezemberUntergang = 47.66;
+    z.Eingabe.AzimutAufSN = false;  // not applied to the solstice values
+    z.Eingabe.GeoBreite = 55;
+    z.Wenden.JuniAufgang = f.juni;
+    z.Wenden.JuniUntergang = 135.55;
+    z.Wenden.DezemberAufgang = f.dezember;
+    z.Wenden.DezemberUntergang = 47.66;
     Schreiben(z);
-    EXPECT_NEAR(z.Horizontbogengroesse, f.bogen, 1e-9);
-    const auto& d = z.Datenfenster;
+    EXPECT_NEAR(z.Daten.Horizontbogengroesse, f.bogen, 1e-9);
+    const auto& d = z.Daten.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "55,00");
     EXPECT_EQ(d.LabelHoehe, f.text);
     EXPECT_EQ(d.LabelZeitA, "135,55");
@@ -171,13 +171,13 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
 
 TEST(Datenfenster, ZeitbogenImZeitkreis) {
   Laufzustand z = Zustand(M::Zeitkreis, 3);
-  z.GeoBreite = -12.5;
-  z.JuniAufgang = Winkel("04:50");
-  z.JuniUntergang = Winkel("20:15");
-  z.DezemberAufgang = Winkel("08:30");
-  z.DezemberUntergang = Winkel("15:40");
+  z.Eingabe.GeoBreite = -12.5;
+  z.Wenden.JuniAufgang = Winkel("04:50");
+  z.Wenden.JuniUntergang = Winkel("20:15");
+  z.Wenden.DezemberAufgang = Winkel("08:30");
+  z.Wenden.DezemberUntergang = Winkel("15:40");
   Schreiben(z);
-  const auto& d = z.Datenfenster;
+  const auto& d = z.Daten.Datenfenster;
   EXPECT_EQ(d.LabelDatum, "-12,50");
   EXPECT_EQ(d.LabelAufgang, "04:50");
   EXPECT_EQ(d.LabelZeitA, "20:15");
@@ -207,9 +207,9 @@ TEST(Datenliste, ZeilenNurWoDerModusSieVorsieht) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(f.modus, f.laufart);
-    z.Jahr = 2014;
-    z.Monat = 3;
-    z.Tag = 21;
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 21;
     EXPECT_EQ(DatenausgabeMemo(z, f.nummer).has_value(), f.zeile);
   }
 }

@@ -91,9 +91,9 @@ struct Einstellung {
 struct Film {
   Film(const Einstellung& e, int32_t breite, int32_t hoehe)
       : sonne(test::EchteReihen().reihen), bilder(z, leinwand, port), kern(z, sonne, port, bilder) {
-    z.BildschirmBreiteStart = 1280;
-    z.BildschirmHoeheStart = 1024;
-    z.StartbildAktiv = false;
+    z.Metrik.BildschirmBreiteStart = 1280;
+    z.Metrik.BildschirmHoeheStart = 1024;
+    z.Steuerung.StartbildAktiv = false;
     port.kern = &kern;
     port.leinwand = &leinwand;
     Groesse(breite, hoehe);
@@ -221,8 +221,8 @@ TEST_P(GroesseTest, DasNaechsteBildGanzInDerNeuenGroesse) {
     EXPECT_TRUE(GleicheBilder(r.Bild(f.schritt - 1), klein->Bild(f.schritt - 1)));
     EXPECT_TRUE(GleicheBilder(r.Bild(f.schritt), gross->Bild(f.schritt)));
     EXPECT_EQ(r.port.memoBreite, gross->port.memoBreite);
-    EXPECT_EQ(r.z.HorizontY, gross->z.HorizontY);
-    EXPECT_EQ(r.z.KreisRadius, gross->z.KreisRadius);
+    EXPECT_EQ(r.z.Metrik.HorizontY, gross->z.Metrik.HorizontY);
+    EXPECT_EQ(r.z.Metrik.KreisRadius, gross->z.Metrik.KreisRadius);
   }
 }
 
@@ -274,8 +274,8 @@ TEST(GroesseAenderung, WaehrendDerPauseNeuGezeichnet) {
   };
   auto gross = lauf(1920, 1080, false);
   auto film = lauf(1024, 768, true);
-  EXPECT_TRUE(film->z.Pausiert);
-  EXPECT_EQ(film->z.Schritt, 3);
+  EXPECT_TRUE(film->z.Steuerung.Pausiert);
+  EXPECT_EQ(film->z.Lauf.Schritt, 3);
   ASSERT_EQ(film->port.bilder.size(), 7u);
   EXPECT_TRUE(GleicheBilder(film->Bild(5), film->Bild(4)));  // still the old size
   for (int n = 6; n <= 7; ++n) EXPECT_TRUE(GleicheBilder(film->Bild(n), gross->Bild(n))) << n;
@@ -291,15 +291,15 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   film.Groesse(1280, 1024);
   film.kern.BildNeuZeichnen();
   EXPECT_TRUE(film.port.bilder.empty());
-  EXPECT_EQ(film.z.Bildbreite, 1280);  // the metrics follow at once
+  EXPECT_EQ(film.z.Metrik.Bildbreite, 1280);  // the metrics follow at once
 
   film.port.BeiDurchgang(2, Punkt::Mitte, [&] { film.kern.ButtonEndeClick(); });
   film.Start();
   ASSERT_EQ(film.port.bilder.size(), 1u);
-  film.z.StartbildAktiv = true;
+  film.z.Steuerung.StartbildAktiv = true;
   film.kern.BildNeuZeichnen();
   EXPECT_EQ(film.port.bilder.size(), 1u);
-  film.z.StartbildAktiv = false;
+  film.z.Steuerung.StartbildAktiv = false;
   film.kern.BildNeuZeichnen();
   EXPECT_EQ(film.port.bilder.size(), 2u);
 
@@ -317,8 +317,8 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   film.kern.ButtonBerechnenClick();
   EXPECT_EQ(film.port.meldungen.size(), 1u);
   EXPECT_EQ(film.port.bilder.size(), 3u);
-  EXPECT_EQ(film.z.Bildbreite, 1000);
-  EXPECT_EQ(film.z.Bildhoehe, 700);
+  EXPECT_EQ(film.z.Metrik.Bildbreite, 1000);
+  EXPECT_EQ(film.z.Metrik.Bildhoehe, 700);
 }
 
 // Sizes down to nothing during a circle run: the run goes on without
@@ -336,8 +336,8 @@ TEST(GroesseAenderung, FensterOhneFlaecheWaehrendEinesLaufs) {
     film.port.BeiAufruf(9, [&] { film.kern.ButtonEndeClick(); });
     film.Start();
     ASSERT_GE(film.port.bilder.size(), 4u);
-    EXPECT_EQ(film.z.Bildbreite, 1024);
-    EXPECT_EQ(film.z.Bildhoehe, 768);
+    EXPECT_EQ(film.z.Metrik.Bildbreite, 1024);
+    EXPECT_EQ(film.z.Metrik.Bildhoehe, 768);
     if (e.modus == Modus::Horizontbogen) {
       EXPECT_TRUE(GleicheBilder(film.port.bilder.back(), film.Bild(2)));
     }

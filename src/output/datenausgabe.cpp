@@ -72,9 +72,10 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
 }
 
 Datenfeldwerte Datenfeld(const Laufzustand& z) {
-  Datenfeldwerte w{
-      z.Daten.Datenfenster, {}, z.Daten.AzimutAufgangAnzeige, z.Daten.AzimutUntergangAnzeige, {}};
-  auto& d = w.Texte;
+  Datenfeldwerte w;
+  w.AzimutAufgangAnzeige = z.Daten.AzimutAufgangAnzeige;
+  w.AzimutUntergangAnzeige = z.Daten.AzimutUntergangAnzeige;
+  auto& d = w.Werte;
   const char t = z.Daten.Dezimaltrenner;
   if (Tagesausgabe(z)) {
     const double bezug = z.Eingabe.AzimutAufSN ? 0.0 : 180.0;

@@ -24,7 +24,10 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d);
 // The data window's texts for the current step, and the values the listing
 // takes from them.
 struct Datenfeldwerte {
-  DatenfensterTexte Texte;
+  // The six value labels; the captions stay as they are.
+  struct {
+    std::string LabelDatum, LabelAufgang, LabelHoehe, LabelUntergang, LabelZeitA, LabelZeitU;
+  } Werte;
   // The day output: date and the displayed azimuths.
   std::optional<std::string> TextDatum;
   double AzimutAufgangAnzeige = 0;

@@ -281,7 +281,7 @@ void Kern::TagesSchleife() {
 // The circle's radius and the year ring before the first step.
 void Kern::KreisVorbereiten() {
   Kreisradius();
-  JahresringBeginn(z_, sonne_);
+  if (szene_.Zeichnet()) JahresringBeginn(z_, sonne_);
 }
 
 // A third of the height in a wide window, else a quarter of the width.
@@ -358,8 +358,9 @@ void Kern::BreiteWeiterstellen() {
 void Kern::KreisSchritt() {
   Laufzustand& z = z_;
   const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
+  const bool ring = szene_.Zeichnet();
   if (jahreslauf) {
-    JahresringTagesmarke(z);
+    if (ring) JahresringTagesmarke(z);
     DatenZeigen();
     ListenzeileSchreiben();
   } else {
@@ -376,14 +377,14 @@ void Kern::KreisSchritt() {
     DatenZeigen();
     if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
   }
-  JahresringAktualisieren(z);
+  if (ring) JahresringAktualisieren(z);
   szene_.Kreisbild();
   if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     // The equator was crossed: solstices and ring tables of the new side.
     WendenFinden(z, sonne_);
-    JahresringTabellen(z, sonne_);
+    if (ring) JahresringTabellen(z, sonne_);
   }
-  JahresringMarken(z);
+  if (ring) JahresringMarken(z);
   szene_.Jahresring();
   szene_.ZentrumMarkieren();
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
@@ -439,14 +440,16 @@ void Kern::GroesseUebernehmen() {
   Bildmetriken();
   if (Kreismodus(z_)) {
     Kreisradius();
-    JahresringNeuVermessen(z_, sonne_);
+    if (szene_.Zeichnet()) JahresringNeuVermessen(z_, sonne_);
   }
   ob_.MemoBreite(Runde(z_.Metrik.Bildbreite / 1.706667));
 }
 
 void Kern::BildNeuZeichnen() {
   Laufzustand& z = z_;
-  if (laeuft_ || z.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) return;
+  if (laeuft_ || !szene_.Zeichnet() || z.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) {
+    return;
+  }
   ob_.BildLoeschen();
   if (neueGroesse_) GroesseUebernehmen();
   switch (gezeigt_) {

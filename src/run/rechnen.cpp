@@ -41,16 +41,16 @@ AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
           z.Ortszeit1.Checked};
 }
 
-void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
-  if (!folge.Gerechnet) return;
-  const AufUnterErgebnis& e = folge.Letzter;
+namespace {
+// Today's values from a result; the rise and set texts only with `texte`.
+void Uebernehmen(Laufzustand& z, AufUnterErgebnis&& e, bool texte) {
   z.Heute.ZeitKulmination = e.ZeitKulmination;
   z.Heute.ZeitAufgang = e.ZeitAufgang;
   z.Heute.ZeitUntergang = e.ZeitUntergang;
-  z.Heute.ZeitTextKulmination = e.ZeitTextKulmination;
-  if (folge.MitTexten) {
-    z.Heute.ZeitTextAufgang = e.ZeitTextAufgang;
-    z.Heute.ZeitTextUntergang = e.ZeitTextUntergang;
+  z.Heute.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
+  if (texte) {
+    z.Heute.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
+    z.Heute.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
   }
   z.Heute.Mittagshoehe = e.Mittagshoehe;
   z.Heute.AzimutAufgang = e.AzimutAufgang;
@@ -58,11 +58,18 @@ void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
   z.Heute.GehtAufUndUnter = e.GehtAufUndUnter;
   z.Heute.CosH0 = e.CosH0;
 }
+}  // namespace
+
+void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
+  if (!folge.Gerechnet) return;
+  AufUnterErgebnis e = folge.Letzter;
+  Uebernehmen(z, std::move(e), folge.MitTexten);
+}
 
 void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
-  AufUnterFolge folge;
-  folge.Merken(AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd));
-  AufUnterUebernehmen(z, folge);
+  AufUnterErgebnis e = AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd);
+  const bool texte = e.GehtAufUndUnter;
+  Uebernehmen(z, std::move(e), texte);
 }
 
 void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {

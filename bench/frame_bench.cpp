@@ -133,11 +133,74 @@ void BM_Startbild(benchmark::State& s) {
   Bild(s, "start-screen");
 }
 
+// Shows its frames on the surface and stops the run after its first.
+class EinBildOberflaeche : public OhneFenster {
+ public:
+  explicit EinBildOberflaeche(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
+  Kern* kern = nullptr;
+  int32_t breite = kBreite;
+  int32_t hoehe = kHoehe;
+
+  void BildLoeschen() override { flaeche_.Loeschen(); }
+  void BildZeigen() override {
+    flaeche_.Zeigen();
+    if (kern->Laeuft()) kern->ButtonEndeClick();
+  }
+  int32_t BildschirmBreite() override { return kBreite; }
+  int32_t BildschirmHoehe() override { return kHoehe; }
+  int32_t ClientBreite() override { return breite; }
+  int32_t ClientHoehe() override { return hoehe; }
+  void Meldung(const std::string&, const std::string&) override {}
+
+ private:
+  Zeichenflaeche& flaeche_;
+};
+
+// The picture a horizon-circle run left, drawn again after each change of
+// the window's size between 1920 x 1080 and 1280 x 1024: new metrics, the
+// year ring's tables made anew, a new buffer and one frame.
+void BM_NeuZeichnenNachGroessenaenderung(benchmark::State& state) {
+  const ErdReihen* reihen = Reihen();
+  if (reihen == nullptr) {
+    state.SkipWithError("Er.txt not found");
+    return;
+  }
+  static const Bilderliste bilder;
+  Zeichenflaeche flaeche(bilder);
+  flaeche.GroesseSetzen(kBreite, kHoehe);
+  Laufzustand z = Startzustand(kBreite, kHoehe, ',', false);
+  Sonnenrechner sonne(*reihen);
+  EinBildOberflaeche ob(flaeche);
+  Bilder szene(z, flaeche.Leinwand(), ob);
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+  StapelOptionen opt;
+  opt.modus = "horizon-circle";
+  LaufEinstellen(kern, opt);
+  kern.ButtonBerechnenClick();
+  if (flaeche.Gezeigt().isNull()) {
+    state.SkipWithError("the run shows no frame");
+    return;
+  }
+
+  bool gross = true;
+  for (auto _ : state) {
+    gross = !gross;
+    ob.breite = gross ? kBreite : 1280;
+    ob.hoehe = gross ? kHoehe : 1024;
+    flaeche.GroesseSetzen(ob.breite, ob.hoehe);
+    kern.FormResize(ob.breite, ob.hoehe);
+    kern.BildNeuZeichnen();
+    flaeche.Leinwand().Freigeben();
+  }
+}
+
 BENCHMARK(BM_Tagesbogen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HorizontbogenMitHimmelsscheibe)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Horizontkreis)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zeitkreis)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startbild)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuZeichnenNachGroessenaenderung)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

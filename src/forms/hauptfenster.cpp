@@ -162,7 +162,7 @@ struct HauptFenster::Teile {
   std::vector<std::pair<QAction*, Menuepunkt Laufzustand::*>> gespiegelt;
 
   QTimer schliessen;
-  bool startbildAngefordert = false;
+  bool bildAngefordert = false;
 };
 
 HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
@@ -224,10 +224,11 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
 
   connect(weiter, &QPushButton::clicked, this, [this] { t_->kern->ButtonWeiterClick(); });
 
-  // FormResize: new metrics; the start screen is drawn anew for the new size.
+  // FormResize: new metrics; the start screen or the picture a run left is
+  // drawn anew for the new size.
   t_->flaeche->beiGroesse = [this](int breite, int hoehe) {
-    FormResize(t_->z, breite, hoehe);
-    StartbildAnfordern();
+    t_->kern->FormResize(breite, hoehe);
+    BildAnfordern();
   };
   t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
 
@@ -434,22 +435,26 @@ void HauptFenster::Drucken() {
   drucken(auftrag);
 }
 
-void HauptFenster::StartbildAnfordern() {
-  if (!t_->z.Steuerung.StartbildAktiv || t_->startbildAngefordert) return;
+void HauptFenster::BildAnfordern() {
+  if (t_->bildAngefordert) return;
   // Queued, so that several resizes give one picture and the run never
-  // starts inside a resize or show event.
-  t_->startbildAngefordert = true;
+  // starts inside a resize or show event. A run on the stack draws its
+  // next picture at the new size itself.
+  t_->bildAngefordert = true;
   QTimer::singleShot(0, this, [this] {
-    t_->startbildAngefordert = false;
-    if (t_->z.Steuerung.StartbildAktiv && !t_->kern->Laeuft() && isVisible()) {
+    t_->bildAngefordert = false;
+    if (t_->kern->Laeuft() || !isVisible()) return;
+    if (t_->z.Steuerung.StartbildAktiv) {
       t_->kern->ButtonBerechnenClick();
+    } else {
+      t_->kern->BildNeuZeichnen();
     }
   });
 }
 
 void HauptFenster::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
-  StartbildAnfordern();
+  BildAnfordern();
 }
 
 void HauptFenster::closeEvent(QCloseEvent* ereignis) {

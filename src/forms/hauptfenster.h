@@ -80,7 +80,7 @@ class HauptFenster : public QMainWindow {
   QString ZielWaehlen(const QString& titel, const QStringList& filter, QString& gewaehlt,
                       const QStringList& endungen);
   void Fehler(const QString& titel, const QString& datei, const QString& grund);
-  void StartbildAnfordern();
+  void BildAnfordern();
   void SchliessenNachLauf();
 };
 

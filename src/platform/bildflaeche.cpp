@@ -15,7 +15,21 @@ void Zeichenflaeche::GroesseSetzen(int breite, int hoehe) {
 
 void Zeichenflaeche::Loeschen() {
   if (breite_ != leinwand_.Breite() || hoehe_ != leinwand_.Hoehe()) {
+    // The canvas keeps its pen, brush and font over the new size: the
+    // first frame after a resize relies on what the frame before left, as
+    // every other frame does.
+    const Stift stift = leinwand_.AktuellerStift();
+    const Pinsel pinsel = leinwand_.AktuellerPinsel();
+    const Schrift schrift = leinwand_.AktuelleSchrift();
     leinwand_.NeueFlaeche(breite_, hoehe_);
+    leinwand_.StiftFarbe(stift.farbe);
+    leinwand_.StiftBreite(stift.breite);
+    leinwand_.StiftArt(stift.art);
+    leinwand_.PinselFarbe(pinsel.farbe);
+    leinwand_.PinselArt(pinsel.art);
+    leinwand_.SchriftName(schrift.name);
+    leinwand_.SchriftGroesse(schrift.groesse);
+    leinwand_.SchriftFarbe(schrift.farbe);
   }
   leinwand_.Loeschen();
 }

@@ -5,7 +5,7 @@
 //
 // A new size is only recorded; the surface takes it at the next Loeschen,
 // so every frame is drawn on one buffer from its Clear to its Release.
-// A surface made anew starts with the default pen, brush and font.
+// The canvas keeps its pen, brush and font when the buffer changes size.
 #pragma once
 
 #include <QImage>

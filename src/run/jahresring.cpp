@@ -135,9 +135,14 @@ void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne) {
 }
 
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
+  z.Metrik.Ring.Tabelleneingabe = AufUnterEingabeAus(z);
+  z.Metrik.Ring.Tabelleneingabe.Breite = Tabellenbreite(z);
+  JahresringNeuVermessen(z, sonne);
+}
+
+void JahresringNeuVermessen(Laufzustand& z, Sonnenrechner& sonne) {
   Jahresringwerte& w = z.Metrik.Ring;
-  AufUnterEingabe ein = AufUnterEingabeAus(z);
-  ein.Breite = Tabellenbreite(z);
+  const AufUnterEingabe ein = w.Tabelleneingabe;
   RingAusWenden(z, w, sonne, ein);
 
   const int n = std::clamp(z.Lauf.Jahreslaenge, 0, 366);
@@ -154,8 +159,7 @@ void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
 
 void JahresringTagesmarke(Laufzustand& z) {
   const double cy = z.Metrik.HorizontY;
-  const double a = z.Eingabe.Modus == Darstellung::Zeitkreis ? ZeitWinkel(z.Heute.ZeitAufgang)
-                                                             : z.Heute.AzimutAufgang;
+  const double a = z.Metrik.HeuteWinkel;
   if (a == 0 && z.Lauf.SommerhalbjahrOrt) {
     // No rise in the summer half: the Sun stays up, the line at the top.
     z.Metrik.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.Metrik.KreisRadius);

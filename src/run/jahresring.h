@@ -23,8 +23,12 @@ void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne);
 // crossing, at +-53.5.
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne);
 
-// Year run: the height of today's rise line, from today's rise before the
-// solstice values replace it.
+// The same tables again for new picture metrics (a new window size), for
+// the latitude and time scale they were made for.
+void JahresringNeuVermessen(Laufzustand& z, Sonnenrechner& sonne);
+
+// Year run: the height of today's rise line, from today's rise angle
+// (HeuteWinkel).
 void JahresringTagesmarke(Laufzustand& z);
 
 // The solstice points, the ring's size and place and today's dot, for the

@@ -12,6 +12,7 @@
 #include "run/eingabe.h"
 #include "run/jahresring.h"
 #include "run/rechnen.h"
+#include "run/startzustand.h"
 
 namespace velmora {
 
@@ -53,6 +54,8 @@ void Kern::Hauptprozedur() {
 // the controls that must not change during a run, the picture metrics.
 void Kern::LaufEinrichten() {
   Laufzustand& z = z_;
+  neueGroesse_.reset();
+  gezeigt_ = Bildart::Keins;
   z.Metrik.Bildbreite = ob_.ClientBreite();
   z.Metrik.Bildhoehe = ob_.ClientHoehe();
   z.Metrik.Massstab = z.Metrik.Bildhoehe / 1024.0;
@@ -76,10 +79,16 @@ void Kern::LaufEinrichten() {
   z.Steuerung.StopAngefordert = false;
 
   z.Heute.GehtAufUndUnter = true;
-  const bool tief = z.Eingabe.Modus == Darstellung::Horizontbogen || Kreismodus(z);
-  z.Metrik.HorizontY = z.Metrik.Bildhoehe / 2 + Runde(z.Metrik.Massstab * (tief ? 50 : 100));
-  z.Metrik.MitteX = z.Metrik.Bildbreite / 2;
-  z.Metrik.BogenRadius = Runde(z.Metrik.Bildbreite / 5.0);
+  Bildmetriken();
+}
+
+// Centre, horizon line and arc radius for the picture size in the state.
+void Kern::Bildmetriken() {
+  Bildmetrik& m = z_.Metrik;
+  const bool tief = z_.Eingabe.Modus == Darstellung::Horizontbogen || Kreismodus(z_);
+  m.HorizontY = m.Bildhoehe / 2 + Runde(m.Massstab * (tief ? 50 : 100));
+  m.MitteX = m.Bildbreite / 2;
+  m.BogenRadius = Runde(m.Bildbreite / 5.0);
 }
 
 // The panel's input, the year length, the reset latitude of the circle
@@ -215,6 +224,7 @@ void Kern::HorizontbogenSchleife() {
   Laufzustand& z = z_;
   for (;;) {
     ob_.BildLoeschen();
+    if (neueGroesse_) GroesseUebernehmen();
     if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
     if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
     Wendewerte();
@@ -225,6 +235,7 @@ void Kern::HorizontbogenSchleife() {
     ob_.DatenfensterGeaendert();
     if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
     ob_.BildZeigen();
+    gezeigt_ = Bildart::Horizontbogen;
     ob_.NachrichtenVerarbeiten();
     ob_.Schlafen(20);
     if (z.Steuerung.StopAngefordert) return;
@@ -269,12 +280,17 @@ void Kern::TagesSchleife() {
 
 // The circle's radius and the year ring before the first step.
 void Kern::KreisVorbereiten() {
-  Laufzustand& z = z_;
-  z.Metrik.KreisRadiusExakt = static_cast<double>(z.Metrik.Bildbreite) / z.Metrik.Bildhoehe > 1.25
-                                  ? z.Metrik.Bildhoehe / 3.0
-                                  : z.Metrik.Bildbreite / 4.0;
-  z.Metrik.KreisRadius = Runde(z.Metrik.KreisRadiusExakt);
-  if (szene_.Zeichnet()) JahresringBeginn(z, sonne_);
+  Kreisradius();
+  if (szene_.Zeichnet()) JahresringBeginn(z_, sonne_);
+}
+
+// A third of the height in a wide window, else a quarter of the width.
+void Kern::Kreisradius() {
+  Bildmetrik& m = z_.Metrik;
+  m.KreisRadiusExakt = static_cast<double>(m.Bildbreite) / m.Bildhoehe > 1.25
+                           ? m.Bildhoehe / 3.0
+                           : m.Bildbreite / 4.0;
+  m.KreisRadius = Runde(m.KreisRadiusExakt);
 }
 
 // A new picture: the day's date and seasonal flags, the wait the speed
@@ -283,6 +299,7 @@ void Kern::KreisVorbereiten() {
 bool Kern::TagBeginnen() {
   Laufzustand& z = z_;
   ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
   const Kalenderdatum datum = KalenderDatum(z.Lauf.JDAktuell);
   z.Lauf.Jahr = datum.Jahr;
   z.Lauf.Monat = datum.Monat;
@@ -381,6 +398,9 @@ bool Kern::SchrittAbschliessen() {
   if (z.Steuerung.StopAngefordert) return false;
   if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
   ob_.BildZeigen();
+  gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
+             : Kreismodus(z)                            ? Bildart::Kreis
+                                                        : Bildart::Keins;
   if (z.Steuerung.Pausiert) PauseOderEinzelschritt();
   z.Lauf.JDAktuell += 1;
   if (!z.Steuerung.LeerlaufUhrGestartet) {
@@ -403,6 +423,59 @@ void Kern::PauseOderEinzelschritt() {
   z.Steuerung.EinzelschrittAngefordert = false;
 }
 
+// --- Window size --------------------------------------------------------------
+
+void Kern::FormResize(int32_t breite, int32_t hoehe) {
+  neueGroesse_ = {breite, hoehe};
+  // A run's frame is drawn with one size from its clear to its show.
+  if (!laeuft_) velmora::FormResize(z_, breite, hoehe);
+}
+
+// A reported size becomes the picture's: metrics, circle radius and the
+// year ring's tables as a run starting at this size would make them.
+void Kern::GroesseUebernehmen() {
+  const auto [breite, hoehe] = *neueGroesse_;
+  neueGroesse_.reset();
+  velmora::FormResize(z_, breite, hoehe);
+  Bildmetriken();
+  if (Kreismodus(z_)) {
+    Kreisradius();
+    if (szene_.Zeichnet()) JahresringNeuVermessen(z_, sonne_);
+  }
+  ob_.MemoBreite(Runde(z_.Metrik.Bildbreite / 1.706667));
+}
+
+void Kern::BildNeuZeichnen() {
+  Laufzustand& z = z_;
+  if (laeuft_ || !szene_.Zeichnet() || z.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) {
+    return;
+  }
+  ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
+  switch (gezeigt_) {
+    case Bildart::Tagesbogen:
+      szene_.Tagesbogen();
+      break;
+    case Bildart::Horizontbogen:
+      if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
+      szene_.Horizontbogen();
+      szene_.ZentrumMarkieren();
+      break;
+    case Bildart::Kreis:
+      if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
+      JahresringAktualisieren(z);
+      szene_.Kreisbild();
+      JahresringMarken(z);
+      szene_.Jahresring();
+      szene_.ZentrumMarkieren();
+      break;
+    case Bildart::Keins:
+      break;
+  }
+  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  ob_.BildZeigen();
+}
+
 void Kern::EditBreiteAusBreite() {
   EditSetzen(Edit::Breite, Allgemein(z_.Eingabe.GeoBreite, z_.Daten.Dezimaltrenner));
 }
@@ -423,6 +496,12 @@ void Kern::ButtonBerechnenClick() {
     Hauptprozedur();
     laeuft_ = false;
   } while (neustart_);
+  // A size reported after the run's last picture, or while its message box
+  // was open.
+  if (neueGroesse_) {
+    velmora::FormResize(z_, neueGroesse_->first, neueGroesse_->second);
+    BildNeuZeichnen();
+  }
 }
 
 void Kern::ButtonPauseClick() {
@@ -596,6 +675,7 @@ void Kern::DarstellungEnde() {
   ButtonEndeClick();
   ob_.BildLoeschen();
   ob_.BildZeigen();
+  gezeigt_ = Bildart::Keins;
 }
 
 void Kern::ButtonWeiterClick() {

@@ -9,8 +9,10 @@
 #include "run/szene.h"
 #include "zustand/laufzustand.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -72,11 +74,22 @@ class Kern {
   void LinienHoBoClick();
   void HoBoUntergangClick();
 
+  // Main window.
+  // The client area changed size. A run takes the new size at its next
+  // picture; otherwise the metrics follow at once.
+  void FormResize(int32_t breite, int32_t hoehe);
+  // The picture last shown by a run, drawn again from the run state at the
+  // current size; nothing while a run is on the stack, on the start screen
+  // or when no run's picture is shown.
+  void BildNeuZeichnen();
+
   // The data window was closed with its own button: it is only hidden.
   void DatenfensterGeschlossen() { ob_.DatenfensterSichtbar(false); }
 
  private:
   enum class Ende { Weiter, Aus };
+  // The kind of picture last shown, for drawing it again.
+  enum class Bildart { Keins, Tagesbogen, Horizontbogen, Kreis };
 
   // The steps of a run.
   void LaufEinrichten();
@@ -112,6 +125,9 @@ class Kern {
   void HemisphaereSetzen();
   bool Leerlauf();
   int ReglerPositionAusBreite() const;
+  void Bildmetriken();
+  void Kreisradius();
+  void GroesseUebernehmen();
 
   Laufzustand& z_;
   Sonnenrechner& sonne_;
@@ -120,6 +136,9 @@ class Kern {
   Bedienfeld feld_;
   bool laeuft_ = false;
   bool neustart_ = false;
+  Bildart gezeigt_ = Bildart::Keins;
+  // A client size reported during a run, for its next picture.
+  std::optional<std::pair<int32_t, int32_t>> neueGroesse_;
 };
 
 }  // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "astro/aufunter.h"
+
 namespace velmora {
 
 struct PunktD {
@@ -22,6 +24,8 @@ struct Jahresringwerte {
   std::array<double, 366> TagesmarkeX{};
   std::array<double, 366> TagesmarkeY{};
   std::array<double, 366> TagesmarkeWinkel{};  // radians
+  // Latitude, time scale and standard altitude the tables were made for.
+  AufUnterEingabe Tabelleneingabe{};
 
   double SommerAufgangY = 0;  // unrounded heights of the solstice rises
   double WinterAufgangY = 0;

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -404,6 +405,36 @@ TEST_F(HauptfensterTest, StartbildBeimZeigenUndNachJederGroessenaenderung) {
   QTest::qWait(20);
   EXPECT_EQ(gezeigt.cacheKey(), letztes);
   EXPECT_DOUBLE_EQ(z.Metrik.MassstabBreite, flaeche.width() / 1280.0);
+}
+
+// A resize during a run: the frames after it fill the new size. After the
+// run a resize draws the last picture again at the new size.
+TEST_F(HauptfensterTest, BildFolgtDerFenstergroesse) {
+  ZeigenOhneStartbild();
+  Bildflaeche& flaeche = fenster->Flaeche();
+  const QImage& gezeigt = flaeche.Flaeche().Gezeigt();
+  // The centre mark is drawn last but for the globe, in the lower left.
+  const auto mitteMarkiert = [&] {
+    return !gezeigt.isNull() && (gezeigt.pixel(z.Metrik.MitteX - 3, z.Metrik.HorizontY) & 0xFFFFFF) == 0xFFFFFF;
+  };
+  Lauf([&] {
+    fenster->resize(1000, 760);
+    QTimer::singleShot(200, fenster.get(), [&] { kern().ButtonEndeClick(); });
+  });
+  ASSERT_FALSE(kern().Laeuft());
+  EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
+  EXPECT_EQ(z.Metrik.Bildhoehe, flaeche.height());
+  EXPECT_EQ(gezeigt.size(), flaeche.size());
+  EXPECT_TRUE(mitteMarkiert());
+
+  for (const QSize groesse : {QSize(700, 500), QSize(1200, 900)}) {
+    fenster->resize(groesse);
+    ASSERT_TRUE(Warten([&] { return gezeigt.size() == flaeche.size(); }));
+    EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
+    EXPECT_EQ(z.Metrik.Bildhoehe, flaeche.height());
+    EXPECT_EQ(z.Metrik.KreisRadius, static_cast<int>(std::lround(flaeche.height() / 3.0)));
+    EXPECT_TRUE(mitteMarkiert());
+  }
 }
 
 // --- Closing --------------------------------------------------------------------

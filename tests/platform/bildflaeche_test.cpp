@@ -43,10 +43,15 @@ TEST(Bildflaeche, GroesseWirdErstBeimNaechstenLoeschenUebernommen) {
   ASSERT_EQ(gezeigt.size(), QSize(100, 80));
   EXPECT_EQ(Rgb(gezeigt, 95, 70), 0xFF0000u);
 
-  // The next frame has the new size and a new canvas state.
+  // The next frame has the new size; the canvas keeps its settings, so it
+  // draws as a frame of the old size would.
+  l.PinselArt(Pinselart::Klar);
+  l.SchriftGroesse(16);
   flaeche.Loeschen();
   EXPECT_EQ(l.Breite(), 50);
-  EXPECT_EQ(l.AktuellerStift().farbe, clBlack);
+  EXPECT_EQ(l.AktuellerStift().farbe, clRed);
+  EXPECT_EQ(l.AktuellerPinsel().art, Pinselart::Klar);
+  EXPECT_EQ(l.AktuelleSchrift().groesse, 16);
   l.Freigeben();
   EXPECT_EQ(l.Puffer().size(), QSize(50, 40));
   EXPECT_EQ(flaeche.Flaeche().Gezeigt().size(), QSize(100, 80));

@@ -1,6 +1,7 @@
 #include "astro/aufunter.h"
 
 #include "astro/kalender.h"
+#include "astro/sommerzeit.h"
 
 #include <cmath>
 #include <utility>
@@ -65,8 +66,10 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   if (alpha[1] > 350 && alpha[2] < 10) alpha[2] += 360.0;
 
   const double deltaT = DeltaT(jd);
+  const bool sommerzeitRegel = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit;
   double azimut[3] = {0, 0, 0};
   std::string text[3];
+  bool sommer[3] = {false, false, false};
   const int ereignisse = aufUnter ? 3 : 1;
   for (int i = 0; i < ereignisse; ++i) {
     const double theta = Winkel360(theta0 + 360.985647 * m[i]);
@@ -84,13 +87,15 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
     } else {
       m[i] += (h - h0) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
     }
+    // The event's instant in UT decides whether the clock shows summer time.
+    sommer[i] = sommerzeitRegel && IstSommerzeit(jd + m[i]);
     if (ein.Ortszeit) {
       m[i] -= laenge / 360.0;
     } else if (ein.MEZ) {
       m[i] += 1.0 / 24.0;
     }
     m[i] = TagesbruchNormieren(m[i]);
-    text[i] = ZeitText(m[i]);
+    text[i] = ZeitText(sommer[i] ? TagesbruchNormieren(m[i] + 1.0 / 24.0) : m[i]);
     azimut[i] = std::atan(SinG(h_winkel) /
                           (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
                 kGrad;
@@ -115,6 +120,9 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   erg.ZeitTextKulmination = text[0];
   erg.ZeitTextAufgang = text[1];
   erg.ZeitTextUntergang = text[2];
+  erg.SommerzeitKulmination = sommer[0];
+  erg.SommerzeitAufgang = sommer[1];
+  erg.SommerzeitUntergang = sommer[2];
   erg.AzimutAufgang = auf;
   erg.AzimutUntergang = unter;
   return erg;
@@ -124,6 +132,8 @@ void AufUnterFolge::Merken(AufUnterErgebnis e) {
   if (e.AufUnterStatus == 0 && MitTexten) {
     e.ZeitTextAufgang = std::move(Letzter.ZeitTextAufgang);
     e.ZeitTextUntergang = std::move(Letzter.ZeitTextUntergang);
+    e.SommerzeitAufgang = Letzter.SommerzeitAufgang;
+    e.SommerzeitUntergang = Letzter.SommerzeitUntergang;
   }
   MitTexten = MitTexten || e.AufUnterStatus != 0;
   Gerechnet = true;

@@ -26,6 +26,7 @@ constexpr const char* kHilfe =
     "  --latitude Y                          geographische Breite (53.5)\n"
     "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
     "  --time ut|cet|lmt                     Zeitangabe (ut)\n"
+    "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
     "  --csv                                 die Zeilen als CSV\n"
     "--render DATEI.png  zeichnet einen Lauf ohne Fenster und speichert ein Bild als PNG;\n"

@@ -91,6 +91,10 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
       opt.csv = true;
       continue;
     }
+    if (a == "--summer-time") {
+      opt.sommerzeit = true;
+      continue;
+    }
     if (i + 1 >= argumente.size()) return "Option " + a + " ohne Wert oder unbekannt";
     const std::string& w = argumente[++i];
     if (a == "--mode") {
@@ -119,6 +123,7 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
       return "unbekannte Option: " + a;
     }
   }
+  if (opt.sommerzeit && opt.zeit != "cet") return "--summer-time gilt nur mit --time cet";
   return "";
 }
 
@@ -129,6 +134,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   if (opt.modus == "horizon-circle") kern.Horizontkreis1Click();
   if (opt.modus == "time-circle") kern.Zeitkreis1Click();
   z.MEZ1.Checked = opt.zeit == "cet";
+  z.Sommerzeit1.Checked = opt.sommerzeit;
   z.Ortszeit1.Checked = opt.zeit == "lmt" || opt.modus == "time-circle";
   if (opt.hoehe == "normal") kern.AufUnter1Click();
   if (opt.hoehe == "centre") kern.AufUnter2Click();

@@ -20,6 +20,7 @@ struct StapelOptionen {
   std::string breite = "53.5";
   std::string hoehe = "normal";  // normal|centre|geometric
   std::string zeit = "ut";       // ut|cet|lmt
+  bool sommerzeit = false;       // with cet: summer days in MESZ
   bool azimutSN = true;
   bool csv = false;
   char dezimaltrenner = '.';

@@ -18,6 +18,17 @@ std::string Zeitbogen(const Laufzustand& z) {
   return ZeitText(std::abs((0.5 - z.JuniAufgang / 360.0) - (0.5 - z.DezemberAufgang / 360.0)));
 }
 
+// Suffix of the data window's time rows: the time scale of the menu.
+std::string Zeitskala(const Laufzustand& z) {
+  if (z.Ortszeit1.Checked) return "(OZ)";
+  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+}
+
+// Caption of a time row under summer time: the scale of its own value.
+std::string SommerzeitZeile(const char* ereignis, bool sommerzeit) {
+  return std::string(ereignis) + (sommerzeit ? "(MESZ)" : "(MEZ)");
+}
+
 double Horizontbogen(const Laufzustand& z) {
   double b = std::abs(z.JuniAufgang - z.DezemberAufgang);
   if (b > 180) b = 360 - b;
@@ -30,9 +41,12 @@ bool Tagesausgabe(const Laufzustand& z) {
   return z.Tagesbogen1.Checked || (Kreismodus(z) && z.Laufart == 1);
 }
 
+bool SommerzeitAnzeigen(const Laufzustand& z) {
+  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked;
+}
+
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
-  if (z.Ortszeit1.Checked) return "(OZ)";
-  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
 }
 
 DatenfensterTexte OhneWerte(DatenfensterTexte d) {
@@ -44,7 +58,7 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d) {
 DatenfensterTexte Beschriftung(const Laufzustand& z) {
   DatenfensterTexte d = z.Datenfenster;
   if (Tagesausgabe(z)) {
-    const std::string zeit = ZeitbezeichnungWaehlen(z);
+    const std::string zeit = Zeitskala(z);
     d.Label1 = "Datum";
     d.Label2 = z.TextAzimutAufgang;
     d.Label4 = z.TextAzimutUntergang;
@@ -85,6 +99,13 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     const bool aufUnter = z.AufUnterStatus == 2;
     d.LabelZeitA = aufUnter ? z.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.ZeitTextUntergang : "";
+    if (SommerzeitAnzeigen(z)) {
+      // A day without rise and set takes the transit's clock for both rows.
+      d.Label5 = SommerzeitZeile("Zeit Aufgang ",
+                                 aufUnter ? z.SommerzeitAufgang : z.SommerzeitKulmination);
+      d.Label6 = SommerzeitZeile("Zeit Untergang ",
+                                 aufUnter ? z.SommerzeitUntergang : z.SommerzeitKulmination);
+    }
     return w;
   }
   d.LabelDatum = Fest(z.GeoBreite, 5, t);

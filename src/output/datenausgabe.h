@@ -22,7 +22,8 @@ DatenfensterTexte Beschriftung(const Laufzustand& z);
 DatenfensterTexte OhneWerte(DatenfensterTexte d);
 
 // The data window's texts for the current step, and the values the listing
-// takes from them.
+// takes from them. With summer time the day output's time captions name the
+// scale of their values: "(MESZ)" or "(MEZ)".
 struct Datenfeldwerte {
   DatenfensterTexte Texte;
   // The day output: date and the displayed azimuths.
@@ -34,7 +35,11 @@ struct Datenfeldwerte {
 };
 Datenfeldwerte Datenfeld(const Laufzustand& z);
 
-// "(MEZ)", "(UT)" or "(OZ)" from the time scale items.
+// MEZ with summer time: the shown times of a summer day are MESZ.
+bool SommerzeitAnzeigen(const Laufzustand& z);
+
+// The listing's time suffix: "(MEZ)", "(UT)" or "(OZ)" from the time scale
+// items, "(MEZ/MESZ)" with summer time.
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z);
 
 // Whether the run writes no listing at all in this mode and variant.

@@ -29,7 +29,8 @@ void AufUnter2Click(Laufzustand& z) { AufUnterWaehlen(z, 2); }
 void AufUnter3Click(Laufzustand& z) { AufUnterWaehlen(z, 3); }
 
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
-  return {z.GeoBreite, z.GeoLaenge, z.Standardhoehe, z.MEZ1.Checked, z.Ortszeit1.Checked};
+  return {z.GeoBreite, z.GeoLaenge, z.Standardhoehe, z.MEZ1.Checked, z.Ortszeit1.Checked,
+          z.Sommerzeit1.Checked};
 }
 
 void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
@@ -39,9 +40,12 @@ void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
   z.ZeitAufgang = e.ZeitAufgang;
   z.ZeitUntergang = e.ZeitUntergang;
   z.ZeitTextKulmination = e.ZeitTextKulmination;
+  z.SommerzeitKulmination = e.SommerzeitKulmination;
   if (folge.MitTexten) {
     z.ZeitTextAufgang = e.ZeitTextAufgang;
     z.ZeitTextUntergang = e.ZeitTextUntergang;
+    z.SommerzeitAufgang = e.SommerzeitAufgang;
+    z.SommerzeitUntergang = e.SommerzeitUntergang;
   }
   z.Mittagshoehe = e.Mittagshoehe;
   z.AzimutAufgang = e.AzimutAufgang;

@@ -92,11 +92,14 @@ struct Laufzustand {
 
   // --- Results of the rise and set computation ------------------------------
   double ZeitKulmination = 0;  // day fractions in the chosen time scale
-  double ZeitAufgang = 0;
+  double ZeitAufgang = 0;      // (MEZ without summer time)
   double ZeitUntergang = 0;
   std::string ZeitTextKulmination;
   std::string ZeitTextAufgang;  // kept from the last day with a rise
   std::string ZeitTextUntergang;
+  bool SommerzeitKulmination = false;  // the text is a summer time (MESZ)
+  bool SommerzeitAufgang = false;
+  bool SommerzeitUntergang = false;
   double Mittagshoehe = 0;
   double AzimutAufgang = 0;  // from S (north) or N (south), East negative
   double AzimutUntergang = 0;
@@ -161,6 +164,7 @@ struct Laufzustand {
   // Settings.
   Menuepunkt AzimutSN{true, true};
   Menuepunkt MEZ1;       // time scale of the shown times
+  Menuepunkt Sommerzeit1;  // MEZ shown as MESZ in summer; enabled as MEZ1 is
   Menuepunkt Ortszeit1;
   Menuepunkt Startzeit1;
   // Standard altitude of rise and set (one radio group).

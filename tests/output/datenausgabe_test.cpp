@@ -92,6 +92,72 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
   }
 }
 
+// With summer time each time row names the clock of its own value; the
+// listing's column says both. Without the MEZ item, or under local time,
+// summer time changes no text.
+TEST(Datenfenster, SommerzeitBeschriftung) {
+  struct Fall {
+    const char* name;
+    bool mez, sommer, oz;
+    int status;
+    bool sAuf, sUnter, sKulm;  // which times are summer times
+    const char *l5, *l6, *zeitbezeichnung;
+  };
+  const Fall faelle[] = {
+      {"Sommertag", true, true, false, 2, true, true, true, "Zeit Aufgang (MESZ)",
+       "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      {"Wintertag", true, true, false, 2, false, false, false, "Zeit Aufgang (MEZ)",
+       "Zeit Untergang (MEZ)", "(MEZ/MESZ)"},
+      // Far east on a switch day the rise can come before 01:00 UT.
+      {"Aufgang MEZ, Untergang MESZ", true, true, false, 2, false, true, true,
+       "Zeit Aufgang (MEZ)", "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      // Polar day: no times; both rows follow the transit.
+      {"Polartag im Sommer", true, true, false, 0, false, false, true, "Zeit Aufgang (MESZ)",
+       "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      {"ohne MEZ", false, true, false, 2, true, true, true, "Zeit Aufgang (UT)",
+       "Zeit Untergang (UT)", "(UT)"},
+      {"Ortszeit geht vor", true, true, true, 2, true, true, true, "Zeit Aufgang (OZ)",
+       "Zeit Untergang (OZ)", "(OZ)"},
+      {"MEZ ohne Sommerzeit", true, false, false, 2, true, true, true, "Zeit Aufgang (MEZ)",
+       "Zeit Untergang (MEZ)", "(MEZ)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laufzustand z = Zustand(M::Tagesbogen, 1);
+    z.MEZ1.Checked = f.mez;
+    z.Sommerzeit1.Checked = f.sommer;
+    z.Ortszeit1.Checked = f.oz;
+    z.Datenfenster = Beschriftung(z);
+    // Before the first step the rows name the standard scale.
+    EXPECT_EQ(z.Datenfenster.Label5, f.oz ? "Zeit Aufgang (OZ)"
+                                          : (f.mez ? "Zeit Aufgang (MEZ)" : "Zeit Aufgang (UT)"));
+    EXPECT_EQ(ZeitbezeichnungWaehlen(z), f.zeitbezeichnung);
+
+    z.Jahr = 2014;
+    z.Monat = 3;
+    z.Tag = 30;
+    z.AufUnterStatus = f.status;
+    z.ZeitTextAufgang = "07:10";
+    z.ZeitTextUntergang = "20:00";
+    z.SommerzeitAufgang = f.sAuf;
+    z.SommerzeitUntergang = f.sUnter;
+    z.SommerzeitKulmination = f.sKulm;
+    Schreiben(z);
+    EXPECT_EQ(z.Datenfenster.Label5, f.l5);
+    EXPECT_EQ(z.Datenfenster.Label6, f.l6);
+    EXPECT_EQ(z.Datenfenster.LabelZeitA, f.status == 2 ? "07:10" : "");
+  }
+
+  // The solstice output keeps its captions.
+  Laufzustand z = Zustand(M::Zeitkreis, 3);
+  z.MEZ1.Checked = z.Sommerzeit1.Checked = true;
+  z.SommerzeitAufgang = z.SommerzeitUntergang = z.SommerzeitKulmination = true;
+  z.Datenfenster = Beschriftung(z);
+  Schreiben(z);
+  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Unterg. 21/6.");
+  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Unterg. 21/12.");
+}
+
 TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
   struct Fall {
     const char* name;

@@ -275,6 +275,21 @@ TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
   EXPECT_FALSE(z.Ortszeit1.Checked);
 }
 
+TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
+  kern.MEZ1Click();
+  z.Datenfenster.Label5 = "Zeit Aufgang (MESZ)";
+  z.Datenfenster.LabelZeitA = "06:21";
+  kern.Sommerzeit1Click();
+  EXPECT_TRUE(z.Sommerzeit1.Checked);
+  // The rows name the scale of their values from the next step on.
+  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Datenfenster.LabelZeitA, "-");
+  z.Datenfenster.Label6 = "Zeit Untergang (MESZ)";
+  kern.Sommerzeit1Click();
+  EXPECT_FALSE(z.Sommerzeit1.Checked);
+  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+}
+
 TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   struct Fall {
     const char* breite;

@@ -309,5 +309,28 @@ TEST_F(WendenTest, ZeitkreisAmAequator) {
   }
 }
 
+// Summer time changes only the shown clock times: both kinds of search find
+// the same days and the same solstice values, also in CET without local time.
+TEST_F(WendenTest, SommerzeitAendertDieGesuchtenTageNicht) {
+  for (const bool zeitkreis : {false, true}) {
+    for (const double breite : {53.5, -33.9}) {
+      SCOPED_TRACE(testing::Message() << (zeitkreis ? "time circle" : "horizon circle") << ", "
+                                      << breite);
+      Laufzustand ohne = Start(2014, 3, 21, breite);
+      if (zeitkreis) Zeitkreis(ohne);
+      ohne.MEZ1.Checked = true;
+      Laufzustand mit = ohne;
+      mit.Sommerzeit1.Checked = true;
+      WendenFinden(ohne, sonne);
+      WendenFinden(mit, sonne);
+      EXPECT_TAG(mit.SommerwendeJD, ohne.SommerwendeJD);
+      EXPECT_TAG(mit.WinterwendeJD, ohne.WinterwendeJD);
+      EXPECT_EQ(mit.JuniAufgang, ohne.JuniAufgang);
+      EXPECT_EQ(mit.DezemberAufgang, ohne.DezemberAufgang);
+      EXPECT_EQ(mit.ZeitAufgang, ohne.ZeitAufgang);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -105,8 +105,7 @@ void WendenFinden(benchmark::State& state, bool zeitkreis) {
   if (!reihen) return state.SkipWithError("Data/Er.txt not readable");
   Sonnenrechner sonne(*reihen);
   Laufzustand z = Ausgangszustand();
-  z.Horizontkreis1.Checked = !zeitkreis;
-  z.Zeitkreis1.Checked = zeitkreis;
+  z.Modus = zeitkreis ? velmora::Darstellung::Zeitkreis : velmora::Darstellung::Horizontkreis;
   for (auto _ : state) {
     z.WendenGesucht = false;
     velmora::WendenFinden(z, sonne);

@@ -89,11 +89,7 @@ void Bild(benchmark::State& state, const std::string& modus) {
   static const Bilderliste bilder;  // pictures keyed once, as in the program
   Zeichenflaeche flaeche(bilder);
   flaeche.GroesseSetzen(kBreite, kHoehe);
-  Laufzustand z;
-  z.BildschirmBreiteStart = kBreite;
-  z.BildschirmHoeheStart = kHoehe;
-  z.StartbildAktiv = modus == "start-screen";
-  FormResize(z, kBreite, kHoehe);
+  Laufzustand z = Startzustand(kBreite, kHoehe, ',', modus == "start-screen");
   Sonnenrechner sonne(*reihen);
   MessOberflaeche ob(state, flaeche);
   Bilder szene(z, flaeche.Leinwand(), ob);

@@ -53,7 +53,7 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   m[1] = m[2] = 0;
   // Also a cosine that is not a number (0/0) counts as no rise and set.
   const bool aufUnter = std::abs(cosH0) <= 1.0;
-  erg.AufUnterStatus = aufUnter ? 2 : 0;
+  erg.GehtAufUndUnter = aufUnter;
   if (aufUnter) {
     const double halbbogen = std::acos(cosH0) / kGrad;
     m[1] = TagesbruchNormieren(m[0] - halbbogen / 360.0);
@@ -129,13 +129,13 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
 }
 
 void AufUnterFolge::Merken(AufUnterErgebnis e) {
-  if (e.AufUnterStatus == 0 && MitTexten) {
+  if (!e.GehtAufUndUnter && MitTexten) {
     e.ZeitTextAufgang = std::move(Letzter.ZeitTextAufgang);
     e.ZeitTextUntergang = std::move(Letzter.ZeitTextUntergang);
     e.SommerzeitAufgang = Letzter.SommerzeitAufgang;
     e.SommerzeitUntergang = Letzter.SommerzeitUntergang;
   }
-  MitTexten = MitTexten || e.AufUnterStatus != 0;
+  MitTexten = MitTexten || e.GehtAufUndUnter;
   Gerechnet = true;
   Letzter = std::move(e);
 }

@@ -46,7 +46,7 @@ struct AufUnterErgebnis {
   // East negative. 0 when there is no rise and set.
   double AzimutAufgang = 0;
   double AzimutUntergang = 0;
-  int32_t AufUnterStatus = 0;  // 2: rises and sets; 0: polar day or night
+  bool GehtAufUndUnter = false;  // false: polar day or night
   double CosH0 = 0;
 };
 

@@ -32,7 +32,7 @@ bool Durchsuchen(Sonnenrechner& sonne, const AufUnterEingabe& ort, int tage, Fen
   for (int i = 1; i <= tage; ++i) {
     for (Fenster* f : {&juni, &dezember}) {
       folge.Merken(AufUnterRechnen(sonne, ort, f->jd0 + i));
-      polar |= folge.Letzter.AufUnterStatus == 0;
+      polar |= !folge.Letzter.GehtAufUndUnter;
       const double w = wert(folge.Letzter);
       *f->letzterWert = w;
       if (f->besser(w, f->bester)) {

@@ -133,12 +133,7 @@ int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream&
 
   // As at program start on a screen of the picture's size, with the main
   // window's first resize.
-  Laufzustand z;
-  z.Dezimaltrenner = opt.lauf.dezimaltrenner;
-  z.BildschirmBreiteStart = opt.breite;
-  z.BildschirmHoeheStart = opt.hoehe;
-  z.StartbildAktiv = opt.startbild;
-  FormResize(z, opt.breite, opt.hoehe);
+  Laufzustand z = Startzustand(opt.breite, opt.hoehe, opt.lauf.dezimaltrenner, opt.startbild);
 
   Sonnenrechner sonne(reihen);
   RenderOberflaeche ob(flaeche, opt.startbild ? 1 : opt.schritt);

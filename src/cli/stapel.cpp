@@ -4,6 +4,7 @@
 #include "output/datenausgabe.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
+#include "run/startzustand.h"
 
 #include <ostream>
 
@@ -22,7 +23,7 @@ class StapelOberflaeche : public OhneFenster {
 
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
-    const bool puls = Kreismodus(z) && z.Laufart == 3;
+    const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
     if (KeineDatenausgabe(z) || z.Pausiert || (puls && zeilen.size() >= static_cast<std::size_t>(kHoechsteListennummer))) {
       kern->ButtonEndeClick();
     }
@@ -141,21 +142,16 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   if (opt.hoehe == "geometric") kern.AufUnter3Click();
   z.AzimutSN.Checked = z.AzimutAufSN = opt.azimutSN;
   if (opt.modus != "horizon-arc") kern.RadioIndexSetzen(opt.variante - 1);
-  kern.EditSetzen(0, opt.jahr);
-  kern.EditSetzen(1, opt.monat);
-  kern.EditSetzen(2, opt.tag);
-  kern.EditSetzen(3, opt.laenge);
-  kern.EditSetzen(4, opt.breite);
+  kern.EditSetzen(Edit::Jahr, opt.jahr);
+  kern.EditSetzen(Edit::Monat, opt.monat);
+  kern.EditSetzen(Edit::Tag, opt.tag);
+  kern.EditSetzen(Edit::Laenge, opt.laenge);
+  kern.EditSetzen(Edit::Breite, opt.breite);
 }
 
 int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,
                std::ostream& fehler) {
-  Laufzustand z;
-  z.Dezimaltrenner = opt.csv ? '.' : opt.dezimaltrenner;
-  z.Bildbreite = z.BildschirmBreiteStart = 1280;
-  z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-  z.MassstabBreite = 1.0;
-  z.StartbildAktiv = false;
+  Laufzustand z = Startzustand(1280, 1024, opt.csv ? '.' : opt.dezimaltrenner, false);
   Sonnenrechner sonne(reihen);
   StapelOberflaeche ob;
   Szene szene;
@@ -172,7 +168,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
   if (opt.csv) {
     if (Tagesausgabe(z)) {
       aus << "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt\n";
-    } else if (z.Zeitkreis1.Checked) {
+    } else if (z.Modus == Darstellung::Zeitkreis) {
       aus << "Nummer,geogrBr,ZeitA 21/6.,ZeitU 21/6.,ZeitBogen(h),ZeitA 21/12.,ZeitU 21/12.\n";
     } else {
       aus << "Nummer,geogrBr,AziAuf 21/6.,AziU 21/6.,HorBogen(°),AziAuf 21/12.,AziU 21/12.\n";

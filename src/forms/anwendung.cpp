@@ -20,6 +20,7 @@
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
+#include "run/startzustand.h"
 #include "zustand/laufzustand.h"
 
 namespace velmora {
@@ -55,21 +56,6 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
   return false;
 }
 
-void StartwerteSetzen(Laufzustand& z, int bildschirmBreite, int bildschirmHoehe,
-                      char dezimaltrenner) {
-  z.Leerlaufgrenze = 1.0 / 288.0;
-  z.Bildbreite = bildschirmBreite;
-  z.Bildhoehe = bildschirmHoehe;
-  z.BildschirmBreiteStart = bildschirmBreite;
-  z.BildschirmHoeheStart = bildschirmHoehe;
-  z.MassstabBreite = bildschirmBreite / 1280.0;
-  z.Laufart = 1;
-  z.DatenfensterAnzeigen = true;
-  z.AzimutAufSN = true;
-  z.StartbildAktiv = true;
-  z.Dezimaltrenner = dezimaltrenner;
-}
-
 int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   if (!AnzeigeVorhanden(Umgebung("QT_QPA_PLATFORM"), Umgebung("DISPLAY"),
                         Umgebung("WAYLAND_DISPLAY"))) {
@@ -103,7 +89,7 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   const QSize groesse = schirm != nullptr ? schirm->geometry().size() : QSize(1280, 1024);
   const QString punkt = QLocale::system().decimalPoint();
   const char trenner = punkt == QLatin1String(",") ? ',' : '.';
-  StartwerteSetzen(z, groesse.width(), groesse.height(), trenner);
+  z = Startzustand(groesse.width(), groesse.height(), trenner);
 
   Sonnenrechner sonne(reihen.reihen);
   const Bilderliste bilder;

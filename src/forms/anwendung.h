@@ -6,7 +6,6 @@
 namespace velmora {
 
 struct ErdReihenErgebnis;
-struct Laufzustand;
 
 // The line printed when no display can be reached.
 inline constexpr std::string_view kKeineAnzeige =
@@ -28,11 +27,6 @@ inline constexpr std::string_view kErdReihenTitel = "Error";
 // need no display server (offscreen, vnc, linuxfb, ...) always have one.
 bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
                       std::string_view wayland);
-
-// The run state's defaults at start-up for a screen of the given size and
-// the user's decimal separator.
-void StartwerteSetzen(Laufzustand& z, int bildschirmBreite, int bildschirmHoehe,
-                      char dezimaltrenner);
 
 // With the coefficient file as read before anything else: on failure the
 // error box "Error" and the end (status 1), no window shown. Otherwise the

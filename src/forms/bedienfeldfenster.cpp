@@ -92,7 +92,7 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
     // textEdited: only the user's changes; the program's own texts come
     // from the model and must not be reported back.
     connect(e, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-      t_->kern->EditSetzen(i, text.toStdString());
+      t_->kern->EditSetzen(static_cast<Edit>(i), text.toStdString());
       Aktualisieren();
     });
     t.edits[i] = e;

@@ -38,7 +38,7 @@ double Horizontbogen(const Laufzustand& z) {
 }  // namespace
 
 bool Tagesausgabe(const Laufzustand& z) {
-  return z.Tagesbogen1.Checked || (Kreismodus(z) && z.Laufart == 1);
+  return z.Modus == Darstellung::Tagesbogen || (Kreismodus(z) && z.Laufart == Laufvariante::Jahreslauf);
 }
 
 bool SommerzeitAnzeigen(const Laufzustand& z) {
@@ -65,7 +65,7 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
     d.Label3 = "Mittagshöhe";
     d.Label5 = "Zeit Aufgang " + zeit;
     d.Label6 = "Zeit Untergang " + zeit;
-  } else if (z.Zeitkreis1.Checked) {
+  } else if (z.Modus == Darstellung::Zeitkreis) {
     d.Label1 = "geographische Breite";
     d.Label2 = "Zeit Aufgang 21/6.";
     d.Label4 = "Zeit Aufgang 21/12.";
@@ -96,7 +96,7 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     d.LabelAufgang = Fest(w.AzimutAufgangAnzeige, 5, t);
     d.LabelHoehe = Fest(z.Mittagshoehe, 4, t);
     d.LabelUntergang = Fest(w.AzimutUntergangAnzeige, 5, t);
-    const bool aufUnter = z.AufUnterStatus == 2;
+    const bool aufUnter = z.GehtAufUndUnter;
     d.LabelZeitA = aufUnter ? z.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.ZeitTextUntergang : "";
     if (SommerzeitAnzeigen(z)) {
@@ -109,7 +109,7 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     return w;
   }
   d.LabelDatum = Fest(z.GeoBreite, 5, t);
-  if (z.Zeitkreis1.Checked) {
+  if (z.Modus == Darstellung::Zeitkreis) {
     d.LabelAufgang = Zeit(z.JuniAufgang);
     d.LabelHoehe = Zeitbogen(z);
     d.LabelZeitA = Zeit(z.JuniUntergang);
@@ -127,16 +127,16 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
 }
 
 bool KeineDatenausgabe(const Laufzustand& z) {
-  return (z.Tagesbogen1.Checked && z.Laufart == 2) || z.Horizontbogen1.Checked ||
-         (Kreismodus(z) && z.Laufart == 2);
+  return (z.Modus == Darstellung::Tagesbogen && z.Laufart == Laufvariante::Dauerlauf) || z.Modus == Darstellung::Horizontbogen ||
+         (Kreismodus(z) && z.Laufart == Laufvariante::Dauerlauf);
 }
 
 std::vector<std::string> Listenkopf(const Laufzustand& z) {
   if (KeineDatenausgabe(z)) return {kKeineDatenausgabe};
   std::vector<std::string> zeilen{"Datenausgabe"};
   const char t = z.Dezimaltrenner;
-  const bool tage = (z.Tagesbogen1.Checked && z.Laufart != 2) || (Kreismodus(z) && z.Laufart == 1);
-  const bool breiten = Kreismodus(z) && z.Laufart == 3;
+  const bool tage = (z.Modus == Darstellung::Tagesbogen && z.Laufart != Laufvariante::Dauerlauf) || (Kreismodus(z) && z.Laufart == Laufvariante::Jahreslauf);
+  const bool breiten = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
   if (!tage && !breiten) return zeilen;
 
   const std::string juni = DatumText(z.Jahr, z.Monat, z.Tag, t);
@@ -150,14 +150,14 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
       "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "
       "Verfahren - Angaben ohne Gewähr");
   zeilen.push_back("");
-  if (z.Horizontkreis1.Checked) zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
-  if (z.Zeitkreis1.Checked) zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
+  if (z.Modus == Darstellung::Horizontkreis) zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
+  if (z.Modus == Darstellung::Zeitkreis) zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
   zeilen.push_back("");
   if (tage) {
     zeilen.push_back(
         "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt" +
         z.Zeitbezeichnung);
-  } else if (z.Horizontkreis1.Checked) {
+  } else if (z.Modus == Darstellung::Horizontkreis) {
     zeilen.push_back(
         "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU "
         "21/12.");
@@ -174,15 +174,15 @@ std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer
   const char t = z.Dezimaltrenner;
   const std::string tab = "\t";
   if (Tagesausgabe(z)) {
-    const bool aufUnter = z.AufUnterStatus == 2;
+    const bool aufUnter = z.GehtAufUndUnter;
     return std::to_string(nummer) + tab + DatumText(z.Jahr, z.Monat, z.Tag, t) + tab +
            Fest(z.AzimutAufgangAnzeige, 5, t) + tab + Fest(z.AzimutUntergangAnzeige, 5, t) + tab +
            Fest(z.Mittagshoehe, 4, t) + tab + (aufUnter ? z.ZeitTextAufgang : "") + tab +
            (aufUnter ? z.ZeitTextUntergang : "");
   }
-  if (Kreismodus(z) && z.Laufart == 3 && nummer <= kHoechsteListennummer) {
+  if (Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf && nummer <= kHoechsteListennummer) {
     const std::string anfang = std::to_string(nummer) + tab + Fest(z.GeoBreite, 5, t) + tab;
-    if (z.Horizontkreis1.Checked) {
+    if (z.Modus == Darstellung::Horizontkreis) {
       return anfang + Fest(z.JuniAufgang, 5, t) + tab + Fest(z.JuniUntergang, 5, t) + tab +
              Fest(z.Horizontbogengroesse, 5, t) + tab + Fest(z.DezemberAufgang, 5, t) + tab +
              Fest(z.DezemberUntergang, 5, t);

@@ -1,5 +1,7 @@
 #include "platform/qtleinwand.h"
 
+#include "astro/kalender.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPen>
@@ -241,9 +243,8 @@ void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
   // Qt counts parametric angles counter-clockwise from 3 o'clock, y up;
   // a ray's point on the ellipse has the angle atan2(-dy / b, dx / a).
   const double breite = r - l, hoehe = b - t;
-  constexpr double kGrad = 180.0 / std::numbers::pi;
-  const double von = std::atan2(-ay / hoehe, ax / breite) * kGrad;
-  const double bis = std::atan2(-by / hoehe, bx / breite) * kGrad;
+  const double von = std::atan2(-ay / hoehe, ax / breite) * kBogenInGrad;
+  const double bis = std::atan2(-by / hoehe, bx / breite) * kBogenInGrad;
   int spanne = 360 * 16;
   if (kreuz != 0 || skalar < 0) {
     double d = bis - von;

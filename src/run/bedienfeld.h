@@ -13,6 +13,10 @@ namespace velmora {
 inline constexpr const char* kReglerGeschwindigkeit = "min - Geschwindigkeit - max";
 inline constexpr const char* kReglerBreite = "-90  - geograph. Breite -  90";
 
+// The five edits, in the order of the panel.
+enum class Edit { Jahr, Monat, Tag, Laenge, Breite };
+inline constexpr int kEditAnzahl = 5;
+
 struct Bedienfeld {
   std::string EditJahr = "2014";
   std::string EditMonat = "3";

@@ -41,7 +41,7 @@ bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
 // The angle on the circle of a day's rise: its azimuth, or its time in the
 // time circle.
 double Aufgangswinkel(const Laufzustand& z, const AufUnterErgebnis& e) {
-  return z.Zeitkreis1.Checked ? ZeitWinkel(e.ZeitAufgang) : e.AzimutAufgang;
+  return z.Modus == Darstellung::Zeitkreis ? ZeitWinkel(e.ZeitAufgang) : e.AzimutAufgang;
 }
 
 // Where the rise height of a day with rise angle `heute` meets the ring.
@@ -99,7 +99,7 @@ void RingAusWenden(const Laufzustand& z, Jahresringwerte& w, Sonnenrechner& sonn
   w.JahreskreisRadiusRef = r;
   if (ein.Breite < 0) {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY - r - cy);
-  } else if (z.Zeitkreis1.Checked && z.AufUnter3.Checked) {
+  } else if (z.Modus == Darstellung::Zeitkreis && z.AufUnter3.Checked) {
     w.JahreskreisVersatz = -std::abs(w.SommerAufgangY + r - cy);
   } else {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY + r - cy);
@@ -154,7 +154,7 @@ void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
 
 void JahresringTagesmarke(Laufzustand& z) {
   const double cy = z.HorizontY;
-  const double a = z.Zeitkreis1.Checked ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
+  const double a = z.Modus == Darstellung::Zeitkreis ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
   if (a == 0 && z.SommerhalbjahrOrt) {
     // No rise in the summer half: the Sun stays up, the line at the top.
     z.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.KreisRadius);
@@ -175,7 +175,7 @@ void JahresringAktualisieren(Laufzustand& z) {
   w.DezemberUnter = Q(z, z.DezemberUntergang);
   w.SommerAufgangY = std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk + cy;
   w.WinterAufgangY = std::sin((90.0 - z.DezemberAufgang) * kGradInBogen) * rk + cy;
-  if (z.Zeitkreis1.Checked && w.JuniAuf.y == w.JuniUnter.y && w.JuniAuf.y < cy &&
+  if (z.Modus == Darstellung::Zeitkreis && w.JuniAuf.y == w.JuniUnter.y && w.JuniAuf.y < cy &&
       std::abs(z.GeoBreite) > 67) {
     // Polar night at the June solstice: its points are shown mirrored.
     w.JuniAuf.y = cy - R(std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk);
@@ -188,7 +188,7 @@ void JahresringAktualisieren(Laufzustand& z) {
   const double w2 = z.Halbzahl * kGradProTag * kGradInBogen;
 
   // Ring radius and centre.
-  w.Sonder66 = z.Zeitkreis1.Checked && z.AufUnter2.Checked && z.GeoBreite == 66;
+  w.Sonder66 = z.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked && z.GeoBreite == 66;
   if (z.Polarfall || w.Sonder66) {
     w.JahreskreisRadiusExakt = z.KreisRadiusExakt / std::cos(w1);
   } else {
@@ -206,7 +206,7 @@ void JahresringAktualisieren(Laufzustand& z) {
   w.HeutePunkt = false;
   if (w.GrosserRing) {
     HalberRing(z, w, w2);
-  } else if (z.Laufart == 1 && z.HeuteWinkel != 0) {
+  } else if (z.Laufart == Laufvariante::Jahreslauf && z.HeuteWinkel != 0) {
     Schnittpunkt(z, w, z.HeuteWinkel, z.NachSommerwende, z.Polarfall);
     w.HeutePunkt = true;
   }

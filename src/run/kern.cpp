@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kEingabefehler = "Eingabefehler";
 
-int32_t Runde(double x) {
-  const double r = RundeGerade(x);
-  if (!(r > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (!(r < std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(r);
-}
-
 }  // namespace
 
 // --- Run controller ---------------------------------------------------------
@@ -58,8 +51,8 @@ void Kern::Hauptprozedur() {
   z.StopAngefordert = false;
 
   // 7: picture metrics.
-  z.AufUnterStatus = 2;
-  const bool tief = z.Horizontbogen1.Checked || Kreismodus(z);
+  z.GehtAufUndUnter = true;
+  const bool tief = z.Modus == Darstellung::Horizontbogen || Kreismodus(z);
   z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
   z.MitteX = z.Bildbreite / 2;
   z.BogenRadius = Runde(z.Bildbreite / 5.0);
@@ -68,13 +61,13 @@ void Kern::Hauptprozedur() {
   if (!EingabeLesen()) return;
   z.Bezugsjahr = z.StartMonat > 2 ? NaechstesJahr(z.StartJahr) : z.StartJahr;
   z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
-  if (Kreismodus(z) && z.Laufart > 1) {
+  if (Kreismodus(z) && z.Laufart != Laufvariante::Jahreslauf) {
     z.GeoBreite = 53.5;
-    EditSetzen(4, "53,5");
+    EditSetzen(Edit::Breite, "53,5");
   }
   z.Nordhalbkugel = z.GeoBreite >= 0;
   z.NordhalbkugelVorher = z.Nordhalbkugel;
-  if (z.Horizontbogen1.Checked || (Kreismodus(z) && z.Laufart == 2)) {
+  if (z.Modus == Darstellung::Horizontbogen || (Kreismodus(z) && z.Laufart == Laufvariante::Dauerlauf)) {
     ReglerPositionSetzen(ReglerPositionAusBreite());
   }
   z.BreiteVomRegler = false;
@@ -83,7 +76,7 @@ void Kern::Hauptprozedur() {
   z.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
   DatenausgabefeldBeschriftung(z);
   ob_.DatenfensterGeaendert();
-  if (z.Laufart == 1) {
+  if (z.Laufart == Laufvariante::Jahreslauf) {
     z.Schrittzahl = z.Jahreslaenge;
   } else {
     const double tage = std::ceil((5000.0 - z.StartJahr) * 365.25636);
@@ -102,7 +95,7 @@ void Kern::Hauptprozedur() {
   if (z.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
   szene_.LaufBeginn();
   WendenFinden(z, sonne_);
-  if (z.Zeitkreis1.Checked) {
+  if (z.Modus == Darstellung::Zeitkreis) {
     z.Ortszeit1.Checked = true;
     ob_.MenueGeaendert();
   }
@@ -114,7 +107,7 @@ void Kern::Hauptprozedur() {
   if (!EingabePruefen()) return;
 
   // 25: one of the two loops.
-  if (z.Horizontbogen1.Checked && !z.StopAngefordert) {
+  if (z.Modus == Darstellung::Horizontbogen && !z.StopAngefordert) {
     HorizontbogenSchleife();
   } else {
     TagesSchleife();
@@ -181,7 +174,7 @@ void Kern::Wendewerte() {
   AufUnterBerechnung(z, sonne_, z.SommerwendeJD);
   const bool juniNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
   if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 180 : 0;
-  if (z.Zeitkreis1.Checked) {
+  if (z.Modus == Darstellung::Zeitkreis) {
     z.JuniAufgang = ZeitWinkel(z.ZeitAufgang);
     z.JuniUntergang = ZeitWinkel(z.ZeitUntergang);
   } else {
@@ -192,7 +185,7 @@ void Kern::Wendewerte() {
   AufUnterBerechnung(z, sonne_, z.WinterwendeJD);
   if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 0 : 180;
   const bool dezemberNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
-  if (z.Zeitkreis1.Checked) {
+  if (z.Modus == Darstellung::Zeitkreis) {
     z.DezemberAufgang = ZeitWinkel(z.ZeitAufgang);
     z.DezemberUntergang = ZeitWinkel(z.ZeitUntergang);
   } else {
@@ -265,12 +258,12 @@ void Kern::TagesSchleife() {
     z.Tag = datum.Tag;
     JahreszeitSetzen();
 
-    const bool geschwindigkeit = z.Tagesbogen1.Checked || (Kreismodus(z) && z.Laufart != 2);
+    const bool geschwindigkeit = z.Modus == Darstellung::Tagesbogen || (Kreismodus(z) && z.Laufart != Laufvariante::Dauerlauf);
     ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
     ++z.Schritt;
     AufUnterBerechnung(z, sonne_, z.JDAktuell);
-    if (z.Horizontkreis1.Checked) z.HeuteWinkel = z.AzimutAufgang;
-    if (z.Zeitkreis1.Checked) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
+    if (z.Modus == Darstellung::Horizontkreis) z.HeuteWinkel = z.AzimutAufgang;
+    if (z.Modus == Darstellung::Zeitkreis) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
     ob_.NachrichtenVerarbeiten();
 
     if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
@@ -279,21 +272,21 @@ void Kern::TagesSchleife() {
       return;
     }
 
-    if (z.Tagesbogen1.Checked && !z.StopAngefordert) {
+    if (z.Modus == Darstellung::Tagesbogen && !z.StopAngefordert) {
       szene_.Tagesbogen();
       Datenausgabefeld(z);
       ob_.DatenfensterGeaendert();
-      if (z.Laufart != 2) ListenzeileSchreiben();
-      if (z.Laufart == 3 && !z.Pausiert) ButtonPauseClick();
+      if (z.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
+      if (z.Laufart == Laufvariante::Sonderlauf && !z.Pausiert) ButtonPauseClick();
     }
 
     if (Kreismodus(z) && !z.StopAngefordert) {
-      if (z.Laufart == 1) JahresringTagesmarke(z);
-      if (z.Laufart == 2) {
+      if (z.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
+      if (z.Laufart == Laufvariante::Dauerlauf) {
         if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
         HemisphaereSetzen();
       }
-      if (z.Laufart == 3) {
+      if (z.Laufart == Laufvariante::Sonderlauf) {
         z.GeoBreite = RundeGerade(z.GeoBreite);
         if (z.Aufwaerts) {
           z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
@@ -304,7 +297,7 @@ void Kern::TagesSchleife() {
         }
         HemisphaereSetzen();
       }
-      if (z.Laufart == 1) {
+      if (z.Laufart == Laufvariante::Jahreslauf) {
         Datenausgabefeld(z);
         ob_.DatenfensterGeaendert();
         ListenzeileSchreiben();
@@ -316,10 +309,10 @@ void Kern::TagesSchleife() {
         z.Tage = w.Tage;
         z.Halbzahl = w.Halbzahl;
       }
-      if (z.Laufart > 1) {
+      if (z.Laufart != Laufvariante::Jahreslauf) {
         Datenausgabefeld(z);
         ob_.DatenfensterGeaendert();
-        if (z.Laufart == 3) ListenzeileSchreiben();
+        if (z.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
       }
       JahresringAktualisieren(z);
       szene_.Kreisbild();
@@ -340,7 +333,7 @@ void Kern::TagesSchleife() {
     ob_.BildZeigen();
     if (z.Pausiert) {
       ob_.Schlafen(10);
-      const bool puls = Kreismodus(z) && z.Laufart == 3;
+      const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
       const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
       z.Schritt -= zurueck;
       z.JDAktuell -= zurueck;
@@ -356,7 +349,7 @@ void Kern::TagesSchleife() {
   }
 }
 
-void Kern::EditBreiteAusBreite() { EditSetzen(4, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
+void Kern::EditBreiteAusBreite() { EditSetzen(Edit::Breite, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
 
 // --- Control panel ------------------------------------------------------------
 
@@ -395,7 +388,7 @@ void Kern::ButtonEndeClick() {
   z_.StopAngefordert = true;
   neustart_ = false;  // a stop also cancels a start waiting for the old run
   z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
-  if (!z_.Horizontbogen1.Checked) feld_.RadioEnabled = true;
+  if (z_.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
 }
@@ -409,24 +402,25 @@ void Kern::EditBreiteChange() { z_.BreiteVomRegler = false; }
 
 void Kern::RadioGroup1Click() {
   if (feld_.RadioIndex < 0 || feld_.RadioIndex > 2) return;
-  z_.Laufart = feld_.RadioIndex + 1;
+  z_.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
   if (!Kreismodus(z_)) return;
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
-  if (z_.Laufart == 2) {
+  if (z_.Laufart == Laufvariante::Dauerlauf) {
     ReglerAlsBreite();
   } else {
     ReglerAlsGeschwindigkeit();
   }
 }
 
-void Kern::EditSetzen(int welches, const std::string& text) {
-  if (welches < 0 || welches > 4) return;
+void Kern::EditSetzen(Edit welches, const std::string& text) {
+  const int i = static_cast<int>(welches);
+  if (i < 0 || i >= kEditAnzahl) return;
   std::string* edits[] = {&feld_.EditJahr, &feld_.EditMonat, &feld_.EditTag, &feld_.EditLaenge,
                           &feld_.EditBreite};
-  *edits[welches] = text;
+  *edits[i] = text;
   ob_.BedienfeldGeaendert();
-  if (welches == 4) EditBreiteChange();
+  if (welches == Edit::Breite) EditBreiteChange();
 }
 
 void Kern::ReglerMaxSetzen(int max) {
@@ -482,16 +476,17 @@ void Kern::ReglerAlsBreite() {
 
 // --- Display modes ------------------------------------------------------------
 
-void Kern::ModusWaehlen(Menuepunkt Laufzustand::*punkt) {
-  for (auto p : {&Laufzustand::Tagesbogen1, &Laufzustand::Horizontbogen1,
-                 &Laufzustand::Horizontkreis1, &Laufzustand::Zeitkreis1}) {
-    (z_.*p).Checked = p == punkt;
-  }
+void Kern::ModusWaehlen(Darstellung modus) {
+  z_.Modus = modus;
+  z_.Tagesbogen1.Checked = modus == Darstellung::Tagesbogen;
+  z_.Horizontbogen1.Checked = modus == Darstellung::Horizontbogen;
+  z_.Horizontkreis1.Checked = modus == Darstellung::Horizontkreis;
+  z_.Zeitkreis1.Checked = modus == Darstellung::Zeitkreis;
   ob_.MenueGeaendert();
 }
 
 void Kern::Tagesbogen1Click() {
-  ModusWaehlen(&Laufzustand::Tagesbogen1);
+  ModusWaehlen(Darstellung::Tagesbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
   z_.Teilstriche1.Checked = true;
@@ -506,7 +501,7 @@ void Kern::Tagesbogen1Click() {
 }
 
 void Kern::Horizontbogen1Click() {
-  ModusWaehlen(&Laufzustand::Horizontbogen1);
+  ModusWaehlen(Darstellung::Horizontbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
   z_.Ortszeit1.Checked = false;
@@ -518,7 +513,7 @@ void Kern::Horizontbogen1Click() {
 }
 
 void Kern::KreismodusWaehlen(bool zeitkreis) {
-  ModusWaehlen(zeitkreis ? &Laufzustand::Zeitkreis1 : &Laufzustand::Horizontkreis1);
+  ModusWaehlen(zeitkreis ? Darstellung::Zeitkreis : Darstellung::Horizontkreis);
   z_.Ortszeit1.Checked = zeitkreis;
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
@@ -556,9 +551,9 @@ void Kern::Startzeit1Click() {
   ob_.MenueGeaendert();
   if (!z_.Startzeit1.Checked) return;
   const LokalesDatum heute = ob_.Heute();
-  EditSetzen(0, std::to_string(heute.Jahr));
-  EditSetzen(1, std::to_string(heute.Monat));
-  EditSetzen(2, std::to_string(heute.Tag));
+  EditSetzen(Edit::Jahr, std::to_string(heute.Jahr));
+  EditSetzen(Edit::Monat, std::to_string(heute.Monat));
+  EditSetzen(Edit::Tag, std::to_string(heute.Tag));
 }
 
 // --- Menu settings --------------------------------------------------------------

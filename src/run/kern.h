@@ -40,7 +40,7 @@ class Kern {
   // Control panel input with the platform's semantics: the slider clamps into its range and reports a change of
   // position; the radio group reports a changed selection; the latitude
   // edit reports every change.
-  void EditSetzen(int welches, const std::string& text);  // 0 Jahr ... 4 Breite
+  void EditSetzen(Edit welches, const std::string& text);
   void ReglerMaxSetzen(int max);
   void ReglerPositionSetzen(int position);
   void RadioIndexSetzen(int index);
@@ -90,7 +90,8 @@ class Kern {
   void ReglerAlsGeschwindigkeit();
   void ReglerAlsBreite();
   void KreismodusWaehlen(bool zeitkreis);
-  void ModusWaehlen(Menuepunkt Laufzustand::*punkt);
+  // Sets the mode and its four menu check marks.
+  void ModusWaehlen(Darstellung modus);
   void HemisphaereSetzen();
   bool Leerlauf();
   int ReglerPositionAusBreite() const;

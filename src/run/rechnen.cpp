@@ -12,8 +12,8 @@ void AufUnterWaehlen(Laufzustand& z, int welcher) {
 }
 
 Wendensuche SucheFuer(const Laufzustand& z) {
-  if (z.Horizontkreis1.Checked || z.Horizontbogen1.Checked) return Wendensuche::Azimut;
-  if (z.Zeitkreis1.Checked) return Wendensuche::Aufgangszeit;
+  if (z.Modus == Darstellung::Horizontkreis || z.Modus == Darstellung::Horizontbogen) return Wendensuche::Azimut;
+  if (z.Modus == Darstellung::Zeitkreis) return Wendensuche::Aufgangszeit;
   return Wendensuche::Keine;
 }
 }  // namespace
@@ -50,7 +50,7 @@ void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
   z.Mittagshoehe = e.Mittagshoehe;
   z.AzimutAufgang = e.AzimutAufgang;
   z.AzimutUntergang = e.AzimutUntergang;
-  z.AufUnterStatus = e.AufUnterStatus;
+  z.GehtAufUndUnter = e.GehtAufUndUnter;
   z.CosH0 = e.CosH0;
 }
 

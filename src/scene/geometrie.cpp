@@ -15,11 +15,6 @@ std::optional<int32_t> Pixel(double x) {
 }
 
 namespace {
-int32_t Runde(double x) { return Pixel(x).value_or(0); }
-
-// Pictures convert degrees with pi / 180.
-constexpr double kBogen = std::numbers::pi / 180.0;
-
 // A metric plus a rounded offset, as a pixel when the sum fits.
 std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
   const auto x = Pixel(x0 + RundeGerade(dx));
@@ -36,13 +31,13 @@ std::optional<Punkt> TagesbogenPunkt(const Laufzustand& z, int32_t u, double azi
 }
 
 std::optional<Punkt> HorizontbogenPunkt(const Laufzustand& z, double azimut) {
-  const double w = (-azimut - 90.0) * kBogen;
+  const double w = (-azimut - 90.0) * kGradInBogen;
   return Verschoben(z.MitteX, std::cos(w) * z.BogenRadius, z.HorizontY,
                     -RundeGerade(std::sin(w) * z.BogenRadius));
 }
 
 std::optional<Punkt> KreisPunkt(const Laufzustand& z, double winkel) {
-  const double w = (90.0 - winkel) * kBogen;
+  const double w = (90.0 - winkel) * kGradInBogen;
   return Verschoben(z.MitteX, -RundeGerade(std::cos(w) * z.KreisRadius), z.HorizontY,
                     std::sin(w) * z.KreisRadius);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 
+#include "astro/kalender.h"
 #include "scene/geometrie.h"
 
 namespace velmora {
@@ -19,8 +20,6 @@ void Einpassen(Leinwand& l, int bild, int64_t links, int64_t oben, int64_t recht
   if (!a || !b || !c || !d || rechts <= links || unten <= oben) return;
   l.StretchDraw(bild, *a, *b, *c, *d, transparent);
 }
-
-constexpr double kGrad = std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   // The observer's latitude on the right-hand rim: the equator at the
   // rightmost point, the poles at top and bottom. The dot is outlined with
   // the pen the picture before left (white, 1 pixel).
-  const double breite = z.GeoBreite * kGrad;
+  const double breite = z.GeoBreite * kGradInBogen;
   const auto dx = Gerundet(std::cos(breite) * static_cast<double>(*g));
   const auto dy = Gerundet(std::sin(breite) * static_cast<double>(*g));
   if (!dx || !dy) return;

@@ -213,7 +213,7 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
   l.StiftArt(Stiftart::Solid);
 
   // Today's rise height.
-  if (z.Laufart == 1) {
+  if (z.Laufart == Laufvariante::Jahreslauf) {
     l.StiftFarbe(clRed);
     Linie(l, links, w.HeuteY, rechts, w.HeuteY);
     l.StiftFarbe(clWhite);
@@ -245,7 +245,7 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
       const int m = static_cast<int>(i - g);
       const double winkel = w.TagesmarkeWinkel[m - 1];
       double richtung;
-      if (!z.Zeitkreis1.Checked) {
+      if (z.Modus != Darstellung::Zeitkreis) {
         richtung = drehung + winkel;
       } else {
         richtung = z.GeoBreite >= 0 ? winkel - drehung : winkel + drehung;
@@ -303,7 +303,7 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
   l.SchriftFarbe(clHellblau);
   l.SchriftGroesse(static_cast<int>(RundeGerade(kGrundschrift * 1.6)));
   const bool nord = z.GeoBreite >= 0;
-  if (z.Zeitkreis1.Checked) {
+  if (z.Modus == Darstellung::Zeitkreis) {
     if (nord) {
       Text(l, cx - 5, cy - rk - 25, "0");
       Text(l, cx - 13, cy + rk + 5, "12");
@@ -313,7 +313,7 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
     }
     Text(l, cx + rk + 5, cy - 8, "6");
     Text(l, cx - rk - 29, cy - 8, "18");
-  } else if (z.Horizontkreis1.Checked) {
+  } else if (z.Modus == Darstellung::Horizontkreis) {
     Text(l, cx - 9, cy - rk - 25, nord ? "N" : "S");
     Text(l, cx - 8, cy + rk + 5, nord ? "S" : "N");
     Text(l, cx + rk + 5, cy - 8, "O");

@@ -38,6 +38,14 @@ struct DatenfensterTexte {
   std::string LabelZeitU = "-";
 };
 
+// The display mode; the menu's four check marks follow it.
+enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
+
+// The run variant, the control panel's radio group. Its meaning depends on
+// the mode: day arc "Lauf 1 Jahr", "kontinuierlich", "1 Tag anzeigen";
+// circles "Lauf 1 Jahr", "breitenabhängig", "Pulsieren".
+enum class Laufvariante : int32_t { Jahreslauf = 1, Dauerlauf = 2, Sonderlauf = 3 };
+
 struct Laufzustand {
   // --- Settings and input -------------------------------------------------
   int32_t StartJahr = 0;
@@ -46,7 +54,8 @@ struct Laufzustand {
   double GeoLaenge = 0;  // degrees, positive West
   double GeoBreite = 0;  // degrees, positive North
   double Standardhoehe = 0;  // h0 of rise and set, degrees
-  int32_t Laufart = 1;
+  Darstellung Modus = Darstellung::Horizontkreis;
+  Laufvariante Laufart = Laufvariante::Jahreslauf;
   bool AzimutAufSN = true;
   bool DatenfensterAnzeigen = true;
 
@@ -103,7 +112,7 @@ struct Laufzustand {
   double Mittagshoehe = 0;
   double AzimutAufgang = 0;  // from S (north) or N (south), East negative
   double AzimutUntergang = 0;
-  int32_t AufUnterStatus = 0;  // 2: rises and sets, 0: does not
+  bool GehtAufUndUnter = false;  // the Sun rises and sets that day
   double CosH0 = 0;
 
   // --- Results of the solstice search ---------------------------------------
@@ -147,7 +156,7 @@ struct Laufzustand {
   char Dezimaltrenner = ',';
 
   // --- Menu items the core reads and writes ---------------------------------
-  // Display mode: exactly one of the four is checked.
+  // Display mode: the check marks of Modus.
   Menuepunkt Tagesbogen1;
   Menuepunkt Horizontbogen1;
   Menuepunkt Horizontkreis1{true, true};
@@ -177,7 +186,7 @@ struct Laufzustand {
 
 // Horizon circle or time circle.
 inline bool Kreismodus(const Laufzustand& z) {
-  return z.Horizontkreis1.Checked || z.Zeitkreis1.Checked;
+  return z.Modus == Darstellung::Horizontkreis || z.Modus == Darstellung::Zeitkreis;
 }
 
 }  // namespace velmora

@@ -72,7 +72,7 @@ TEST_F(AufUnterTest, BekannteTage) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const AufUnterErgebnis r = Rechne(Ein(f.breite, f.laenge, f.h0), f.j, f.m, f.t);
-    EXPECT_EQ(r.AufUnterStatus, 2);
+    EXPECT_TRUE(r.GehtAufUndUnter);
     EXPECT_TRUE(r.CosH0 > -1 && r.CosH0 < 1) << r.CosH0;
     EXPECT_NEAR(MinutenAbstand(r.ZeitKulmination, Bruch(f.kulmination)), 0, 2)
         << "transit " << r.ZeitKulmination * 24 << " h";
@@ -110,7 +110,7 @@ TEST_F(AufUnterTest, PolartageUndPolarnaechte) {
     } else {
       EXPECT_GT(r.CosH0, 1);
     }
-    EXPECT_EQ(r.AufUnterStatus, 0);
+    EXPECT_FALSE(r.GehtAufUndUnter);
     EXPECT_EQ(r.AzimutAufgang, 0.0);
     EXPECT_EQ(r.AzimutUntergang, 0.0);
     EXPECT_EQ(r.ZeitAufgang, 0.0);
@@ -125,12 +125,12 @@ TEST_F(AufUnterTest, PolartageUndPolarnaechte) {
     // that had them.
     AufUnterFolge folge;
     folge.Merken(Rechne(Ein(f.breite, -10), 2014, 3, 21));
-    ASSERT_EQ(folge.Letzter.AufUnterStatus, 2);
+    ASSERT_TRUE(folge.Letzter.GehtAufUndUnter);
     const std::string auf = folge.Letzter.ZeitTextAufgang, unter = folge.Letzter.ZeitTextUntergang;
     ASSERT_TRUE(test::ZeitTextWohlgeformt(auf)) << auf;
     folge.Merken(r);
     EXPECT_TRUE(folge.MitTexten);
-    EXPECT_EQ(folge.Letzter.AufUnterStatus, 0);
+    EXPECT_FALSE(folge.Letzter.GehtAufUndUnter);
     EXPECT_EQ(folge.Letzter.CosH0, r.CosH0);
     EXPECT_EQ(folge.Letzter.AzimutAufgang, 0.0);
     EXPECT_EQ(folge.Letzter.ZeitTextAufgang, auf);
@@ -159,7 +159,7 @@ TEST_F(AufUnterTest, Zeitskalen) {
         Rechne(Ein(f.breite, f.laenge, kHoeheNormal, false, true), f.j, f.m, f.t);
     const AufUnterErgebnis beide =
         Rechne(Ein(f.breite, f.laenge, kHoeheNormal, true, true), f.j, f.m, f.t);
-    ASSERT_EQ(ut.AufUnterStatus, 2);
+    ASSERT_TRUE(ut.GehtAufUndUnter);
 
     const double ozVersatz = -f.laenge / 360 * 1440;  // minutes; positive West is earlier
     const double zeitUT[] = {ut.ZeitKulmination, ut.ZeitAufgang, ut.ZeitUntergang};
@@ -290,7 +290,7 @@ TEST_F(AufUnterTest, DatumsgrenzeAlleZeitskalen) {
                                                            : "local"));
           const AufUnterErgebnis r =
               Rechne(Ein(breite, laenge, kHoeheNormal, skala == 1, skala == 2), 2014, monat, 21);
-          ASSERT_EQ(r.AufUnterStatus, 2);
+          ASSERT_TRUE(r.GehtAufUndUnter);
           for (double zeit : {r.ZeitKulmination, r.ZeitAufgang, r.ZeitUntergang}) {
             EXPECT_TRUE(zeit >= 0 && zeit <= 1) << zeit;
           }
@@ -322,7 +322,7 @@ TEST_F(AufUnterTest, OrtszeitBeiJederLaenge) {
             Rechne(Ein(breite, l, kHoeheNormal, false, true), 2014, tag.m, tag.t);
         const double mittag = MinutenAbstand(r.ZeitKulmination, 0.5);
         const bool ok =
-            r.AufUnterStatus == 2 && std::fabs(mittag) < 17 && r.ZeitAufgang < r.ZeitKulmination &&
+            r.GehtAufUndUnter && std::fabs(mittag) < 17 && r.ZeitAufgang < r.ZeitKulmination &&
             r.ZeitKulmination < r.ZeitUntergang &&
             (!tag.aequinoktium || (r.ZeitAufgang > 4.0 / 24 && r.ZeitAufgang < 8.0 / 24));
         if (!ok) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
+#include "run/startzustand.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -49,10 +50,7 @@ std::string S(const QString& q) { return q.toStdString(); }
 class BedienfeldTest : public testing::Test {
  protected:
   BedienfeldTest() : sonne(EchteReihen().reihen), kern(z, sonne, port, szene), fenster(kern) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
-    z.StartbildAktiv = false;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
     port.feld = &fenster;
   }
@@ -257,12 +255,12 @@ TEST_F(BedienfeldTest, TippenBleibtUngestoert) {
 
 TEST_F(BedienfeldTest, LangerTextVomProgrammBleibtGanz) {
   // The limit holds for typing only.
-  kern.EditSetzen(0, "-12345");
+  kern.EditSetzen(Edit::Jahr, "-12345");
   EXPECT_EQ(S(edits[0]->text()), "-12345");
   edits[0]->end(false);
   Tippen(edits[0], "6");
   EXPECT_EQ(kern.Feld().EditJahr, "-12345");
-  kern.EditSetzen(0, "2000");
+  kern.EditSetzen(Edit::Jahr, "2000");
   EXPECT_EQ(edits[0]->maxLength(), 4);
 }
 
@@ -296,7 +294,7 @@ TEST_F(BedienfeldTest, LaufartWahlErreichtDenKern) {
   };
   for (const auto& f : faelle) {
     radio[f.item]->click();
-    EXPECT_EQ(z.Laufart, f.laufart) << f.item;
+    EXPECT_EQ(static_cast<int>(z.Laufart), f.laufart) << f.item;
     EXPECT_EQ(Gewaehlt(), f.item);
     EXPECT_EQ(regler->maximum(), f.max) << f.item;
     EXPECT_EQ(regler->value(), f.position) << f.item;
@@ -384,7 +382,7 @@ TEST_F(BedienfeldTest, AktualisierenZeigtDieDarstellung) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
-    const int laufart = z.Laufart;
+    const Laufvariante laufart = z.Laufart;
     z.BreiteVomRegler = false;
     z.LetzteAktivitaet = -1;
     fenster.Aktualisieren();
@@ -423,7 +421,7 @@ TEST_F(BedienfeldTest, AktualisierenLoestKeinenHandlerAus) {
   EXPECT_TRUE(einzel->isEnabled());
   EXPECT_TRUE(vor->isEnabled());
   EXPECT_TRUE(vor->isChecked());
-  EXPECT_EQ(z.Laufart, 1);           // no RadioGroup1Click
+  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);           // no RadioGroup1Click
   EXPECT_TRUE(z.BreiteVomRegler);    // no EditBreiteChange
   EXPECT_EQ(z.LetzteAktivitaet, -1); // no TrackBar1Change
 

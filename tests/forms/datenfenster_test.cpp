@@ -15,6 +15,7 @@
 
 #include "forms/bedienfeldfenster.h"
 #include "forms/datenfenster.h"
+#include "run/startzustand.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -28,7 +29,7 @@ std::string S(const QString& q) { return q.toStdString(); }
 class DatenfensterTest : public testing::Test {
  protected:
   DatenfensterTest() : sonne(EchteReihen().reihen), kern(z, sonne, port, szene), fenster(z, 1280) {
-    z.StartbildAktiv = false;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
   }
   void SetUp() override { ASSERT_TRUE(EchteReihen().ok()); }

@@ -34,6 +34,7 @@
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
+#include "run/startzustand.h"
 #include "run/kern.h"
 #include "zustand/laufzustand.h"
 
@@ -60,7 +61,7 @@ class HauptfensterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt").ok());
-    StartwerteSetzen(z, 800, 800, ',');
+    z = Startzustand(800, 800, ',');
     fenster = std::make_unique<HauptFenster>(z, sonne, bilder);
     fenster->hilfe = [this](int kontext) { hilfeKontexte.push_back(kontext); };
     fenster->resize(900, 700);
@@ -597,16 +598,13 @@ TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
 }
 
 TEST(Anwendung, StartwerteAusDemBildschirm) {
-  Laufzustand z;
-  z.StartbildAktiv = false;
-  z.Laufart = 3;
-  StartwerteSetzen(z, 1920, 1080, '.');
+  const Laufzustand z = Startzustand(1920, 1080, '.');
   EXPECT_EQ(z.Bildbreite, 1920);
   EXPECT_EQ(z.Bildhoehe, 1080);
   EXPECT_EQ(z.BildschirmBreiteStart, 1920);
   EXPECT_EQ(z.BildschirmHoeheStart, 1080);
   EXPECT_DOUBLE_EQ(z.MassstabBreite, 1.5);
-  EXPECT_EQ(z.Laufart, 1);
+  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);
   EXPECT_TRUE(z.StartbildAktiv);
   EXPECT_TRUE(z.DatenfensterAnzeigen);
   EXPECT_TRUE(z.AzimutAufSN);

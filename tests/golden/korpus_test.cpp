@@ -234,11 +234,7 @@ std::string Beschreibung(const std::vector<Aufruf>& aufrufe) {
 }
 
 std::string Bild(const Bildfall& f) {
-  Laufzustand z;
-  z.BildschirmBreiteStart = f.breite;
-  z.BildschirmHoeheStart = f.hoehe;
-  z.StartbildAktiv = f.startbild;
-  FormResize(z, f.breite, f.hoehe);
+  Laufzustand z = Startzustand(f.breite, f.hoehe, ',', f.startbild);
   Sonnenrechner sonne(Reihen());
   Aufzeichnung l;
   BildOberflaeche ob(l, f.breite, f.hoehe, f.schritt);

@@ -10,16 +10,12 @@
 namespace velmora {
 namespace {
 
-enum class M { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
+using M = Darstellung;
 
 Laufzustand Zustand(M m, int laufart) {
   Laufzustand z;
-  z.Horizontkreis1.Checked = false;
-  z.Tagesbogen1.Checked = m == M::Tagesbogen;
-  z.Horizontbogen1.Checked = m == M::Horizontbogen;
-  z.Horizontkreis1.Checked = m == M::Horizontkreis;
-  z.Zeitkreis1.Checked = m == M::Zeitkreis;
-  z.Laufart = laufart;
+  z.Modus = m;
+  z.Laufart = static_cast<Laufvariante>(laufart);
   z.Dezimaltrenner = ',';
   return z;
 }
@@ -99,26 +95,26 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
   struct Fall {
     const char* name;
     bool mez, sommer, oz;
-    int status;
+    bool aufUnter;
     bool sAuf, sUnter, sKulm;  // which times are summer times
     const char *l5, *l6, *zeitbezeichnung;
   };
   const Fall faelle[] = {
-      {"Sommertag", true, true, false, 2, true, true, true, "Zeit Aufgang (MESZ)",
+      {"Sommertag", true, true, false, true, true, true, true, "Zeit Aufgang (MESZ)",
        "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
-      {"Wintertag", true, true, false, 2, false, false, false, "Zeit Aufgang (MEZ)",
+      {"Wintertag", true, true, false, true, false, false, false, "Zeit Aufgang (MEZ)",
        "Zeit Untergang (MEZ)", "(MEZ/MESZ)"},
       // Far east on a switch day the rise can come before 01:00 UT.
-      {"Aufgang MEZ, Untergang MESZ", true, true, false, 2, false, true, true,
+      {"Aufgang MEZ, Untergang MESZ", true, true, false, true, false, true, true,
        "Zeit Aufgang (MEZ)", "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
       // Polar day: no times; both rows follow the transit.
-      {"Polartag im Sommer", true, true, false, 0, false, false, true, "Zeit Aufgang (MESZ)",
+      {"Polartag im Sommer", true, true, false, false, false, false, true, "Zeit Aufgang (MESZ)",
        "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
-      {"ohne MEZ", false, true, false, 2, true, true, true, "Zeit Aufgang (UT)",
+      {"ohne MEZ", false, true, false, true, true, true, true, "Zeit Aufgang (UT)",
        "Zeit Untergang (UT)", "(UT)"},
-      {"Ortszeit geht vor", true, true, true, 2, true, true, true, "Zeit Aufgang (OZ)",
+      {"Ortszeit geht vor", true, true, true, true, true, true, true, "Zeit Aufgang (OZ)",
        "Zeit Untergang (OZ)", "(OZ)"},
-      {"MEZ ohne Sommerzeit", true, false, false, 2, true, true, true, "Zeit Aufgang (MEZ)",
+      {"MEZ ohne Sommerzeit", true, false, false, true, true, true, true, "Zeit Aufgang (MEZ)",
        "Zeit Untergang (MEZ)", "(MEZ)"},
   };
   for (const Fall& f : faelle) {
@@ -136,7 +132,7 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
     z.Jahr = 2014;
     z.Monat = 3;
     z.Tag = 30;
-    z.AufUnterStatus = f.status;
+    z.GehtAufUndUnter = f.aufUnter;
     z.ZeitTextAufgang = "07:10";
     z.ZeitTextUntergang = "20:00";
     z.SommerzeitAufgang = f.sAuf;
@@ -145,7 +141,7 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
     Schreiben(z);
     EXPECT_EQ(z.Datenfenster.Label5, f.l5);
     EXPECT_EQ(z.Datenfenster.Label6, f.l6);
-    EXPECT_EQ(z.Datenfenster.LabelZeitA, f.status == 2 ? "07:10" : "");
+    EXPECT_EQ(z.Datenfenster.LabelZeitA, f.aufUnter ? "07:10" : "");
   }
 
   // The solstice output keeps its captions.
@@ -181,7 +177,7 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
     z.Jahr = 2014;
     z.Monat = 3;
     z.Tag = 21;
-    z.AufUnterStatus = f.status;
+    z.GehtAufUndUnter = f.status == 2;
     z.AzimutAufgang = f.auf;
     z.AzimutUntergang = f.unter;
     z.Mittagshoehe = f.hoehe;

@@ -28,10 +28,10 @@ double Zahl(std::string text) {
 TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
   Start();                   // latitude 53.5
-  kern.EditSetzen(4, "10");  // not read until the next run
+  kern.EditSetzen(Edit::Breite, "10");  // not read until the next run
 
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, 2);
+  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
   EXPECT_EQ(kern.Feld().Max, 180);
   EXPECT_EQ(kern.Feld().Position, 144);
   EXPECT_EQ(kern.Feld().Frequenz, 9);
@@ -40,7 +40,7 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   EXPECT_EQ(z.Datenfenster.Label1, "geographische Breite");
 
   kern.RadioIndexSetzen(2);
-  EXPECT_EQ(z.Laufart, 3);
+  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Frequenz, 1);
@@ -51,7 +51,7 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   kern.Tagesbogen1Click();
   kern.ReglerPositionSetzen(3);
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, 2);
+  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 3);
   EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
@@ -113,7 +113,7 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_EQ(b.RadioEnabled, f.radioFrei);
       EXPECT_EQ(b.RadioItems, *f.texte);
       EXPECT_EQ(b.RadioIndex, f.index);
-      EXPECT_EQ(z.Laufart, f.laufart);
+      EXPECT_EQ(static_cast<int>(z.Laufart), f.laufart);
       EXPECT_EQ(b.PauseEnabled, f.pause);
       EXPECT_EQ(b.Max, f.max);
       EXPECT_EQ(b.Position, f.position);
@@ -162,9 +162,9 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   EXPECT_TRUE(z.BreiteVomRegler);
   EXPECT_EQ(z.LetzteAktivitaet, t0);
 
-  kern.EditSetzen(3, "-11");  // other edits do not touch the flag
+  kern.EditSetzen(Edit::Laenge, "-11");  // other edits do not touch the flag
   EXPECT_TRUE(z.BreiteVomRegler);
-  kern.EditSetzen(4, "54");  // the latitude edit reports its change
+  kern.EditSetzen(Edit::Breite, "54");  // the latitude edit reports its change
   EXPECT_FALSE(z.BreiteVomRegler);
 
   port.uhr += 1;
@@ -180,7 +180,7 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   // A new range moves the slider into it, and that is a change.
   kern.ReglerMaxSetzen(180);
   kern.ReglerPositionSetzen(150);
-  kern.EditSetzen(4, "53,5");
+  kern.EditSetzen(Edit::Breite, "53,5");
   kern.ReglerMaxSetzen(20);
   EXPECT_EQ(kern.Feld().Position, 20);
   EXPECT_TRUE(z.BreiteVomRegler);
@@ -191,11 +191,11 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   kern.RadioIndexSetzen(0);
   EXPECT_EQ(kern.Feld().Position, 5);
   kern.RadioIndexSetzen(2);
-  EXPECT_EQ(z.Laufart, 3);
+  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
   kern.RadioIndexSetzen(-1);  // nothing selected: variant kept
-  EXPECT_EQ(z.Laufart, 3);
+  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, 2);
+  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
 }
 
 TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
@@ -304,7 +304,7 @@ TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
     if (z.AzimutAufSN != f.sn) kern.AzimutSNClick();
     EXPECT_EQ(z.AzimutSN.Checked, f.sn);
-    kern.EditSetzen(4, f.breite);
+    kern.EditSetzen(Edit::Breite, f.breite);
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
     Start();
     EXPECT_EQ(z.Datenfenster.Label2, std::string("Azimut Aufgang (°") + f.bezug + ")");

@@ -200,7 +200,7 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
     if (f.regler >= 0) kern.ReglerPositionSetzen(f.regler);
-    const bool horizontbogen = z.Horizontbogen1.Checked;
+    const bool horizontbogen = z.Modus == Darstellung::Horizontbogen;
     // Ten passes: two message points per pass of the day loop, one per
     // pass of the horizon-arc loop.
     port.BeiAufruf(port.aufrufe + (horizontbogen ? 10 : 20), [this] { kern.ButtonEndeClick(); });
@@ -330,7 +330,7 @@ TEST_F(LaufTest, DarstellungswechselBeendetDenLaufMitSchwarzemBild) {
   EXPECT_EQ(port.aufrufe, 10);
   // "Lauf 1 Jahr" at speed 10.
   EXPECT_EQ(kern.Feld().RadioIndex, 0);
-  EXPECT_EQ(z.Laufart, 1);
+  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Label4, kReglerGeschwindigkeit);
@@ -408,7 +408,7 @@ TEST_F(LeerlaufTest, ReglerbewegungStartetDieUhrNeu) {
 // already where the run puts it, nothing else does.
 TEST_F(LaufTest, HorizontbogenLaeuftBisZumLeerlauf) {
   kern.Horizontbogen1Click();  // latitude 0 of the last set-up: slider 90
-  kern.EditSetzen(4, "0");
+  kern.EditSetzen(Edit::Breite, "0");
   port.uhr += 600 / 86400.0;  // ten minutes without activity
   const double start = port.uhr;
   Start();
@@ -448,7 +448,7 @@ TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
 
 TEST_F(LaufTest, PulsierenSchwingtZwischenDenPolenUndListetBis3660) {
   kern.RadioIndexSetzen(2);
-  kern.EditSetzen(4, "10");
+  kern.EditSetzen(Edit::Breite, "10");
   port.BeiDurchgang(3700, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
   Start();
   EXPECT_EQ(szene.n["Kreisbild"], 3700);
@@ -595,8 +595,8 @@ TEST_F(LaufTest, EingabepruefungMeldetDenErstenFehler) {
     SCOPED_TRACE(std::string(f.jahr) + " " + f.monat + " " + f.tag + " " + f.laenge + " " +
                  f.breite);
     StartdatumSetzen(f.jahr, f.monat, f.tag);
-    kern.EditSetzen(3, f.laenge);
-    kern.EditSetzen(4, f.breite);
+    kern.EditSetzen(Edit::Laenge, f.laenge);
+    kern.EditSetzen(Edit::Breite, f.breite);
     port.meldungen.clear();
     port.memoGesetzt = 0;
     szene.n.clear();
@@ -641,7 +641,7 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
   const std::string standard[] = {"2014", "3", "21", "-10", "53,5"};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.feld) + " '" + f.text + "'");
-    for (int i = 0; i < 5; ++i) kern.EditSetzen(i, i == f.feld ? f.text : standard[i]);
+    for (int i = 0; i < 5; ++i) kern.EditSetzen(static_cast<Edit>(i), i == f.feld ? f.text : standard[i]);
     port.meldungen.clear();
     szene.n.clear();
     Start();
@@ -657,8 +657,8 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
   }
 
   // The first field that is not a number is named.
-  kern.EditSetzen(0, "x");
-  kern.EditSetzen(4, "y");
+  kern.EditSetzen(Edit::Jahr, "x");
+  kern.EditSetzen(Edit::Breite, "y");
   port.meldungen.clear();
   Start();
   ASSERT_EQ(port.meldungen.size(), 1u);
@@ -669,8 +669,8 @@ TEST_F(LaufTest, KommaUndPunktAlsDezimaltrenner) {
   kern.Tagesbogen1Click();
   for (const char* breite : {"48,25", "48.25", " 48.25 "}) {
     SCOPED_TRACE(breite);
-    kern.EditSetzen(3, "-9.5");
-    kern.EditSetzen(4, breite);
+    kern.EditSetzen(Edit::Laenge, "-9.5");
+    kern.EditSetzen(Edit::Breite, breite);
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
     Start();
     EXPECT_TRUE(port.meldungen.empty());
@@ -686,7 +686,7 @@ TEST_F(LaufTest, RiesigeBreiteErreichtDenReglerNurBegrenzt) {
   for (const auto& [text, position] : {std::pair{"1e300", 180}, std::pair{"-1e300", 0}}) {
     SCOPED_TRACE(text);
     kern.Horizontbogen1Click();
-    kern.EditSetzen(4, text);
+    kern.EditSetzen(Edit::Breite, text);
     port.meldungen.clear();
     Start();
     EXPECT_EQ(kern.Feld().Position, position);
@@ -720,13 +720,13 @@ TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
   kern.RadioIndexSetzen(1);
   for (const auto& [jahr, schritte] : {std::pair{"2014", 1090656}, std::pair{"-999", 2191173}}) {
     SCOPED_TRACE(jahr);
-    kern.EditSetzen(0, jahr);
+    kern.EditSetzen(Edit::Jahr, jahr);
     port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
     Start();
     EXPECT_EQ(z.Schrittzahl, schritte);
   }
   // From 4999 the run ends by itself after 366 days.
-  kern.EditSetzen(0, "4999");
+  kern.EditSetzen(Edit::Jahr, "4999");
   szene.n.clear();
   Start();
   EXPECT_EQ(z.Schrittzahl, 366);

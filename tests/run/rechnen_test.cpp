@@ -91,7 +91,7 @@ TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
   EXPECT_EQ(z.Mittagshoehe, r.Mittagshoehe);
   EXPECT_EQ(z.AzimutAufgang, r.AzimutAufgang);
   EXPECT_EQ(z.AzimutUntergang, r.AzimutUntergang);
-  EXPECT_EQ(z.AufUnterStatus, 2);
+  EXPECT_TRUE(z.GehtAufUndUnter);
   EXPECT_EQ(z.CosH0, r.CosH0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(RechnenTest, SommerzeitInDenZustand) {
   // A polar night keeps the flags with the kept texts.
   z.GeoBreite = 80;
   AufUnterBerechnung(z, sonne, JulianischerTag(2014, 12, 21));
-  ASSERT_EQ(z.AufUnterStatus, 0);
+  ASSERT_FALSE(z.GehtAufUndUnter);
   EXPECT_EQ(z.ZeitTextAufgang, "04:58");
   EXPECT_TRUE(z.SommerzeitAufgang);
   EXPECT_FALSE(z.SommerzeitKulmination);
@@ -133,11 +133,11 @@ TEST_F(RechnenTest, PolartagBehaeltDieTexteImZustand) {
                         JulianischerTag(2014, monat, 21));
     Laufzustand z = Zustand(breite, -10);
     AufUnterBerechnung(z, sonne, JulianischerTag(2014, 3, 21));
-    ASSERT_EQ(z.AufUnterStatus, 2);
+    ASSERT_TRUE(z.GehtAufUndUnter);
     const std::string auf = z.ZeitTextAufgang, unter = z.ZeitTextUntergang;
     ASSERT_TRUE(test::ZeitTextWohlgeformt(auf)) << auf;
     AufUnterBerechnung(z, sonne, JulianischerTag(2014, monat, 21));
-    EXPECT_EQ(z.AufUnterStatus, 0);
+    EXPECT_FALSE(z.GehtAufUndUnter);
     EXPECT_EQ(z.CosH0, r.CosH0);
     EXPECT_EQ(z.AzimutAufgang, 0.0);
     EXPECT_EQ(z.AzimutUntergang, 0.0);

@@ -18,6 +18,7 @@
 
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
+#include "run/startzustand.h"
 #include "run/kern.h"
 #include "run/oberflaeche.h"
 #include "run/szene.h"
@@ -174,18 +175,15 @@ class TestSzene : public Szene {
 class LaufTest : public testing::Test {
  protected:
   LaufTest() : sonne(EchteReihen().reihen), kern(z, sonne, port, szene) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
-    z.StartbildAktiv = false;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
   }
   void SetUp() override { ASSERT_TRUE(EchteReihen().ok()); }
 
   void StartdatumSetzen(const std::string& jahr, const std::string& monat, const std::string& tag) {
-    kern.EditSetzen(0, jahr);
-    kern.EditSetzen(1, monat);
-    kern.EditSetzen(2, tag);
+    kern.EditSetzen(Edit::Jahr, jahr);
+    kern.EditSetzen(Edit::Monat, monat);
+    kern.EditSetzen(Edit::Tag, tag);
   }
   void Start() { kern.ButtonBerechnenClick(); }
 

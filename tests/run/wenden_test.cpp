@@ -42,8 +42,7 @@ class WendenTest : public testing::Test {
     return z;
   }
   static void Zeitkreis(Laufzustand& z) {
-    z.Horizontkreis1.Checked = false;
-    z.Zeitkreis1.Checked = true;
+    z.Modus = Darstellung::Zeitkreis;
   }
 
   // The first day of the window with the largest (or smallest) value.
@@ -85,8 +84,7 @@ TEST_F(WendenTest, HorizontmodiNord) {
   for (bool bogen : {false, true}) {
     SCOPED_TRACE(bogen ? "Horizontbogen1" : "Horizontkreis1");
     Laufzustand z = Start(2014, 3, 21, 53.5);
-    z.Horizontkreis1.Checked = !bogen;
-    z.Horizontbogen1.Checked = bogen;
+    z.Modus = bogen ? Darstellung::Horizontbogen : Darstellung::Horizontkreis;
     WendenFinden(z, sonne);
 
     const AufUnterEingabe e = Ein(z, 53.5);
@@ -214,8 +212,7 @@ TEST_F(WendenTest, ZeitkreisFruehesterUndSpaetesterAufgang) {
 // The day-arc mode searches nothing; the days found before stay.
 TEST_F(WendenTest, TagesbogenSuchtNicht) {
   Laufzustand z = Start(2014, 3, 21, 53.5);
-  z.Horizontkreis1.Checked = false;
-  z.Tagesbogen1.Checked = true;
+  z.Modus = Darstellung::Tagesbogen;
   z.SommerwendeJD = JulianischerTag(2013, 6, 21);
   z.WinterwendeJD = JulianischerTag(2013, 12, 21);
   WendenFinden(z, sonne);

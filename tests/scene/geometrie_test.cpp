@@ -67,8 +67,7 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe) +
                  (f.horizontbogen ? " Horizontbogen" : ""));
     Laufzustand z;
-    z.Horizontkreis1.Checked = false;
-    z.Horizontbogen1.Checked = f.horizontbogen;
+    z.Modus = f.horizontbogen ? Darstellung::Horizontbogen : Darstellung::Tagesbogen;
     FormResize(z, f.breite, f.hoehe);
     EXPECT_EQ(z.Bildbreite, f.breite);
     EXPECT_EQ(z.Bildhoehe, f.hoehe);
@@ -103,10 +102,7 @@ struct Laufmetrik {
   double kreisRadiusExakt;
 };
 Laufmetrik KreislaufMetrik(int32_t breite, int32_t hoehe) {
-  Laufzustand z;
-  z.StartbildAktiv = false;
-  z.BildschirmBreiteStart = 1280;
-  z.BildschirmHoeheStart = 1024;
+  Laufzustand z = Startzustand(1280, 1024, ',', false);
   Sonnenrechner sonne(test::EchteReihen().reihen);
   GroessenPort port;
   port.breite = breite;
@@ -152,7 +148,7 @@ TEST(Laufbeginn, KreisradiusNachSeitenverhaeltnisUndHorizontlinieDerKreismodi) {
 
 TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
   Laufzustand z;
-  z.Horizontkreis1.Checked = false;
+  z.Modus = Darstellung::Tagesbogen;
   FormResize(z, 1280, 1024);  // day arc: cx 640, cy 612, u 1080
   const struct {
     double azimut, hoehe;

@@ -20,8 +20,7 @@ namespace {
 class GlobusTest : public testing::Test {
  protected:
   GlobusTest() : sonne(ErdReihen{}) {
-    z.Horizontkreis1.Checked = false;
-    z.Horizontbogen1.Checked = true;
+    z.Modus = Darstellung::Horizontbogen;
     l.StiftFarbe(clWhite);  // as the centre mark leaves it
   }
 

@@ -15,6 +15,7 @@
 #include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
+#include "run/startzustand.h"
 #include "run/jahresring.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
@@ -86,9 +87,7 @@ class KreisbildTest : public testing::Test {
       : sonne(EchteReihen().reihen),
         bilder(z, leinwand, port),
         kern(z, sonne, port, bilder) {
-    z.Bildbreite = z.BildschirmBreiteStart = 1280;
-    z.Bildhoehe = z.BildschirmHoeheStart = 1024;
-    z.MassstabBreite = 1.0;
+    z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
     port.leinwand = &leinwand;
   }
@@ -105,10 +104,10 @@ class KreisbildTest : public testing::Test {
     if (s.aufUnter == 1) kern.AufUnter1Click();
     if (s.aufUnter == 2) kern.AufUnter2Click();
     if (s.aufUnter == 3) kern.AufUnter3Click();
-    kern.EditSetzen(0, s.jahr);
-    kern.EditSetzen(1, s.monat);
-    kern.EditSetzen(2, s.tag);
-    kern.EditSetzen(4, s.breite);
+    kern.EditSetzen(Edit::Jahr, s.jahr);
+    kern.EditSetzen(Edit::Monat, s.monat);
+    kern.EditSetzen(Edit::Tag, s.tag);
+    kern.EditSetzen(Edit::Breite, s.breite);
     port.bilder = s.bilder;
     port.Neu();
     kern.ButtonBerechnenClick();

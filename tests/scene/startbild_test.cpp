@@ -142,7 +142,7 @@ TEST_F(StartbildTest, ZeilenSindEigenerText) {
   // The drawing does not depend on the run state: drawn again, the same.
   const std::vector<Aufruf> erstes = l.aufrufe;
   z.GeoBreite = -40;
-  z.Tagesbogen1.Checked = true;
+  z.Modus = Darstellung::Tagesbogen;
   l.aufrufe.clear();
   StartbildZeichnen(z, l, port);
   ASSERT_EQ(l.aufrufe.size(), erstes.size());

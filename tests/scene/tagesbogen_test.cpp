@@ -43,8 +43,7 @@ std::vector<const Aufruf*> Von(const Aufzeichnung& l, Aufruf::Art art) {
 class BildTest : public testing::Test {
  protected:
   BildTest() : sonne(ErdReihen{}) {
-    z.Horizontkreis1.Checked = false;
-    z.Tagesbogen1.Checked = true;
+    z.Modus = Darstellung::Tagesbogen;
     // As the start screen and the run prelude leave the canvas.
     l.SchriftName("Arial");
     l.StiftFarbe(clWhite);
@@ -319,8 +318,7 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
 class Horizontbogen : public BildTest {
  protected:
   Horizontbogen() {
-    z.Tagesbogen1.Checked = false;
-    z.Horizontbogen1.Checked = true;
+    z.Modus = Darstellung::Horizontbogen;
     Fenster(1280, 1024);  // cx 640, cy 562, radius 256
     // As the centre mark of the previous pass left it.
     l.StiftBreite(1);

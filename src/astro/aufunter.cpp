@@ -23,33 +23,99 @@ double TagesbruchNormieren(double m) {
 
 double SinG(double grad) { return std::sin(grad * kGrad); }
 double CosG(double grad) { return std::cos(grad * kGrad); }
-}  // namespace
 
-AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
-  const double phi = ein.Breite;
-  const double laenge = ein.Laenge;
-  const double h0 = ein.Standardhoehe;
-
-  // Apparent right ascension and declination at 0h of the day before, the
-  // day and the day after; nutation, obliquity and sidereal time all at jd.
-  const double theta0 = SternzeitScheinbar(jd);
-  const double nutation = NutationLaenge(jd) / 3600.0;
+// Apparent right ascension and declination at 0h of the day before, the
+// day and the day after; nutation and obliquity at jd.
+struct Dreitageort {
   double alpha[3];
   double delta[3];
+};
+
+Dreitageort DreiTage(Sonnenrechner& sonne, double jd) {
+  Dreitageort o;
+  const double nutation = NutationLaenge(jd) / 3600.0;
   for (int k = 0; k < 3; ++k) {
     const SonneGeo s = sonne.Position(jd - 1.0 + k);
     const double lambda = s.Theta + nutation - 20.4898 / s.R / 3600.0;
     const Aequatorialkoordinaten a = Aequatorial(jd, lambda, s.Beta);
-    alpha[k] = a.Alpha;
-    delta[k] = a.Delta;
+    o.alpha[k] = a.Alpha;
+    o.delta[k] = a.Delta;
   }
+  return o;
+}
+
+// Interpolates the three days' value v at the day fraction n.
+double Interpoliert(const double (&v)[3], double n) {
+  return v[1] + n / 2.0 * ((v[2] - v[0]) + n * (v[0] + v[2] - 2.0 * v[1]));
+}
+
+// One correction step of the transit (i = 0), rise (1) or set (2) at the
+// day fraction m in UT; returns the corrected fraction in the chosen time
+// scale, the altitude at transit into `hoehe`, the azimuth and the
+// corrected fraction in UT, not brought into 0..1.
+struct Ereignis {
+  double m;
+  double hoehe;
+  double azimut;
+  double ut;
+};
+
+Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double theta0,
+                    double deltaT, int i, double m) {
+  const double phi = ein.Breite;
+  const double laenge = ein.Laenge;
+  const double theta = Winkel360(theta0 + 360.985647 * m);
+  const double n = m + deltaT / 86400.0;
+  const double a = Interpoliert(o.alpha, n);
+  const double d = Interpoliert(o.delta, n);
+  const double h_winkel = Winkel360(theta - laenge - a);
+  const double h = std::asin(SinG(phi) * SinG(d) + CosG(phi) * CosG(d) * CosG(h_winkel)) / kGrad;
+  if (i == 0) {
+    m += -h_winkel / 360.0;
+  } else {
+    m += (h - ein.Standardhoehe) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
+  }
+  const double ut = m;
+  if (ein.Ortszeit) {
+    m -= laenge / 360.0;
+  } else if (ein.MEZ) {
+    m += 1.0 / 24.0;
+  }
+  const double azimut =
+      std::atan(SinG(h_winkel) / (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
+      kGrad;
+  return {TagesbruchNormieren(m), h, azimut, ut};
+}
+
+// Azimuths from the equator side of the horizon: rise in -180..0, set in
+// 0..180.
+void VomAequator(double phi, double& auf, double& unter) {
+  if (phi < 0) {
+    if (auf != 0) auf = -auf - 180.0;
+    if (unter != 0) unter = 180.0 - unter;
+  }
+  if (auf > 0) auf -= 180.0;
+  if (unter < 0) unter += 180.0;
+  if (auf < -180) auf += 180.0;
+  if (unter > 180) unter -= 180.0;
+}
+
+}  // namespace
+
+AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
+  const double phi = ein.Breite;
+  const double h0 = ein.Standardhoehe;
+
+  // Sidereal time at jd.
+  const double theta0 = SternzeitScheinbar(jd);
+  Dreitageort o = DreiTage(sonne, jd);
 
   AufUnterErgebnis erg;
-  const double cosH0 = (SinG(h0) - SinG(phi) * SinG(delta[1])) / (CosG(phi) * CosG(delta[1]));
+  const double cosH0 = (SinG(h0) - SinG(phi) * SinG(o.delta[1])) / (CosG(phi) * CosG(o.delta[1]));
   erg.CosH0 = cosH0;
 
   double m[3];
-  m[0] = TagesbruchNormieren((alpha[1] + laenge - theta0) / 360.0);
+  m[0] = TagesbruchNormieren((o.alpha[1] + ein.Laenge - theta0) / 360.0);
   m[1] = m[2] = 0;
   // Also a cosine that is not a number (0/0) counts as no rise and set.
   const bool aufUnter = std::abs(cosH0) <= 1.0;
@@ -62,8 +128,8 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
 
   // Right ascension across 0h: raise the later values for the
   // interpolation only.
-  if (alpha[0] > 350 && alpha[1] < 10) alpha[1] += 360.0;
-  if (alpha[1] > 350 && alpha[2] < 10) alpha[2] += 360.0;
+  if (o.alpha[0] > 350 && o.alpha[1] < 10) o.alpha[1] += 360.0;
+  if (o.alpha[1] > 350 && o.alpha[2] < 10) o.alpha[2] += 360.0;
 
   const double deltaT = DeltaT(jd);
   const bool sommerzeitRegel = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit;
@@ -72,47 +138,18 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   bool sommer[3] = {false, false, false};
   const int ereignisse = aufUnter ? 3 : 1;
   for (int i = 0; i < ereignisse; ++i) {
-    const double theta = Winkel360(theta0 + 360.985647 * m[i]);
-    const double n = m[i] + deltaT / 86400.0;
-    const double a =
-        alpha[1] + n / 2.0 * ((alpha[2] - alpha[0]) + n * (alpha[0] + alpha[2] - 2.0 * alpha[1]));
-    const double d =
-        delta[1] + n / 2.0 * ((delta[2] - delta[0]) + n * (delta[0] + delta[2] - 2.0 * delta[1]));
-    const double h_winkel = Winkel360(theta - laenge - a);
-    const double h =
-        std::asin(SinG(phi) * SinG(d) + CosG(phi) * CosG(d) * CosG(h_winkel)) / kGrad;
-    if (i == 0) {
-      erg.Mittagshoehe = h;
-      m[i] += -h_winkel / 360.0;
-    } else {
-      m[i] += (h - h0) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
-    }
+    const Ereignis e = Korrigiert(ein, o, theta0, deltaT, i, m[i]);
+    if (i == 0) erg.Mittagshoehe = e.hoehe;
+    m[i] = e.m;
     // The event's instant in UT decides whether the clock shows summer time.
-    sommer[i] = sommerzeitRegel && IstSommerzeit(jd + m[i]);
-    if (ein.Ortszeit) {
-      m[i] -= laenge / 360.0;
-    } else if (ein.MEZ) {
-      m[i] += 1.0 / 24.0;
-    }
-    m[i] = TagesbruchNormieren(m[i]);
+    sommer[i] = sommerzeitRegel && IstSommerzeit(jd + e.ut);
     text[i] = ZeitText(sommer[i] ? TagesbruchNormieren(m[i] + 1.0 / 24.0) : m[i]);
-    azimut[i] = std::atan(SinG(h_winkel) /
-                          (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
-                kGrad;
+    azimut[i] = e.azimut;
   }
 
-  // Azimuths from the equator side of the horizon: rise in -180..0, set in
-  // 0..180.
   double auf = azimut[1];
   double unter = azimut[2];
-  if (phi < 0) {
-    if (auf != 0) auf = -auf - 180.0;
-    if (unter != 0) unter = 180.0 - unter;
-  }
-  if (auf > 0) auf -= 180.0;
-  if (unter < 0) unter += 180.0;
-  if (auf < -180) auf += 180.0;
-  if (unter > 180) unter -= 180.0;
+  VomAequator(phi, auf, unter);
 
   erg.ZeitKulmination = m[0];
   erg.ZeitAufgang = m[1];

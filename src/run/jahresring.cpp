@@ -11,6 +11,15 @@
 
 namespace velmora {
 
+bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
+  return !((monat == 12 && tag > z.WinterwendeTag) || monat < 6 ||
+           (monat == 6 && tag < z.SommerwendeTag));
+}
+
+double Aufgangswinkel(Darstellung modus, double azimutAufgang, double zeitAufgang) {
+  return modus == Darstellung::Zeitkreis ? ZeitWinkel(zeitAufgang) : azimutAufgang;
+}
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -31,17 +40,8 @@ PunktD Q(const Laufzustand& z, double winkel) {
   return {static_cast<double>(p->x), static_cast<double>(p->y)};
 }
 
-// From the June solstice day through the December solstice day, by month
-// and day of month only.
-bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
-  return !((monat == 12 && tag > z.WinterwendeTag) || monat < 6 ||
-           (monat == 6 && tag < z.SommerwendeTag));
-}
-
-// The angle on the circle of a day's rise: its azimuth, or its time in the
-// time circle.
 double Aufgangswinkel(const Laufzustand& z, const AufUnterErgebnis& e) {
-  return z.Modus == Darstellung::Zeitkreis ? ZeitWinkel(e.ZeitAufgang) : e.AzimutAufgang;
+  return Aufgangswinkel(z.Modus, e.AzimutAufgang, e.ZeitAufgang);
 }
 
 // Where the rise height of a day with rise angle `heute` meets the ring.

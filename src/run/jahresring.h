@@ -7,6 +7,14 @@
 
 namespace velmora {
 
+// From the June solstice day through the December solstice day, by month
+// and day of month only.
+bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag);
+
+// The angle on the circle of a day's rise: its azimuth, or its time in the
+// time circle.
+double Aufgangswinkel(Darstellung modus, double azimutAufgang, double zeitAufgang);
+
 // Before the first step of a circle-mode run: ring factor and tables.
 void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne);
 

@@ -24,16 +24,32 @@ constexpr const char* kEingabefehler = "Eingabefehler";
 // --- Run controller ---------------------------------------------------------
 
 void Kern::Hauptprozedur() {
-  Laufzustand& z = z_;
+  LaufEinrichten();
+  if (!EingabeUebernehmen()) return;
+  if (z_.StartbildAktiv) {
+    // The start screen only draws itself.
+    szene_.Startbild();
+    return;
+  }
+  LaufVorspann();
+  if (!EingabePruefen()) return;
+  if (z_.Modus == Darstellung::Horizontbogen && !z_.StopAngefordert) {
+    HorizontbogenSchleife();
+  } else {
+    TagesSchleife();
+  }
+}
 
-  // 1-2: picture size and the "Weiter" button.
+// Picture size, the "Weiter" button, the run's flags and standard altitude,
+// the controls that must not change during a run, the picture metrics.
+void Kern::LaufEinrichten() {
+  Laufzustand& z = z_;
   z.Bildbreite = ob_.ClientBreite();
   z.Bildhoehe = ob_.ClientHoehe();
   z.Massstab = z.Bildhoehe / 1024.0;
   ob_.WeiterPlatzieren(z.Bildbreite / 2 - 66, z.Bildhoehe - 56);
   if (z.StartbildAktiv) ob_.WeiterSichtbar(true);
 
-  // 3-6: flags of the run, standard altitude, controls that must not change.
   z.WendenGesucht = false;
   z.LeerlaufUhrGestartet = false;
   z.EinzelschrittAngefordert = false;
@@ -50,24 +66,28 @@ void Kern::Hauptprozedur() {
   z.Pausiert = false;
   z.StopAngefordert = false;
 
-  // 7: picture metrics.
   z.GehtAufUndUnter = true;
   const bool tief = z.Modus == Darstellung::Horizontbogen || Kreismodus(z);
   z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
   z.MitteX = z.Bildbreite / 2;
   z.BogenRadius = Runde(z.Bildbreite / 5.0);
+}
 
-  // 8-15: input, year length, latitude reset, slider, labels, step count.
-  if (!EingabeLesen()) return;
+// The panel's input, the year length, the reset latitude of the circle
+// variants, the slider, the azimuth captions and the step count.
+bool Kern::EingabeUebernehmen() {
+  Laufzustand& z = z_;
+  if (!EingabeLesen()) return false;
   z.Bezugsjahr = z.StartMonat > 2 ? NaechstesJahr(z.StartJahr) : z.StartJahr;
   z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
-  if (Kreismodus(z) && z.Laufart != Laufvariante::Jahreslauf) {
-    z.GeoBreite = 53.5;
+  const bool kreis = Kreismodus(z);
+  if (kreis && z.Laufart != Laufvariante::Jahreslauf) {
+    z.GeoBreite = kErsatzbreite;
     EditSetzen(Edit::Breite, "53,5");
   }
   z.Nordhalbkugel = z.GeoBreite >= 0;
   z.NordhalbkugelVorher = z.Nordhalbkugel;
-  if (z.Modus == Darstellung::Horizontbogen || (Kreismodus(z) && z.Laufart == Laufvariante::Dauerlauf)) {
+  if (z.Modus == Darstellung::Horizontbogen || (kreis && z.Laufart == Laufvariante::Dauerlauf)) {
     ReglerPositionSetzen(ReglerPositionAusBreite());
   }
   z.BreiteVomRegler = false;
@@ -84,14 +104,12 @@ void Kern::Hauptprozedur() {
   }
   z.JDAktuell = JulianischerTag(z.StartJahr, z.StartMonat, z.StartTag);
   z.Schritt = 0;
+  return true;
+}
 
-  // 16: the start screen only draws itself.
-  if (z.StartbildAktiv) {
-    szene_.Startbild();
-    return;
-  }
-
-  // 17-23: data window, solstices, time label, listing header.
+// Data window, pen colours, solstices, time label and listing header.
+void Kern::LaufVorspann() {
+  Laufzustand& z = z_;
   if (z.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
   szene_.LaufBeginn();
   WendenFinden(z, sonne_);
@@ -102,16 +120,6 @@ void Kern::Hauptprozedur() {
   z.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
   ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
   ob_.MemoSetzen(Listenkopf(z));
-
-  // 24: input check.
-  if (!EingabePruefen()) return;
-
-  // 25: one of the two loops.
-  if (z.Modus == Darstellung::Horizontbogen && !z.StopAngefordert) {
-    HorizontbogenSchleife();
-  } else {
-    TagesSchleife();
-  }
 }
 
 bool Kern::EingabeLesen() {
@@ -164,35 +172,34 @@ bool Kern::Leerlauf() {
   return false;
 }
 
-// Rise and set azimuths of a solstice day; where the Sun neither rises nor
-// sets, the replacement values the pictures expect.
+// Rise and set angles of a solstice day: azimuths, or times in the time
+// circle. Where the Sun neither rises nor sets the azimuths become
+// `ersatz`, which the pictures expect. `null` tells whether an azimuth was
+// zero, before the replacement or after it.
+Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, bool nullNachErsatz) {
+  Laufzustand& z = z_;
+  AufUnterBerechnung(z, sonne_, jd);
+  const auto null = [&] { return z.AzimutAufgang == 0 || z.AzimutUntergang == 0; };
+  bool istNull = null();
+  if (!(std::abs(z.CosH0) <= 1.0)) z.AzimutAufgang = z.AzimutUntergang = ersatz;
+  if (nullNachErsatz) istNull = null();
+  if (z.Modus == Darstellung::Zeitkreis) {
+    return {ZeitWinkel(z.ZeitAufgang), ZeitWinkel(z.ZeitUntergang), istNull};
+  }
+  return {z.AzimutAufgang, z.AzimutUntergang, istNull};
+}
+
+// The solstice days' angles; a polar case when one of them lacks rise or set.
 void Kern::Wendewerte() {
   Laufzustand& z = z_;
   const bool nord = z.GeoBreite >= 0;
-  const auto polar = [&] { return !(std::abs(z.CosH0) <= 1.0); };
-
-  AufUnterBerechnung(z, sonne_, z.SommerwendeJD);
-  const bool juniNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
-  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 180 : 0;
-  if (z.Modus == Darstellung::Zeitkreis) {
-    z.JuniAufgang = ZeitWinkel(z.ZeitAufgang);
-    z.JuniUntergang = ZeitWinkel(z.ZeitUntergang);
-  } else {
-    z.JuniAufgang = z.AzimutAufgang;
-    z.JuniUntergang = z.AzimutUntergang;
-  }
-
-  AufUnterBerechnung(z, sonne_, z.WinterwendeJD);
-  if (polar()) z.AzimutAufgang = z.AzimutUntergang = nord ? 0 : 180;
-  const bool dezemberNull = z.AzimutAufgang == 0 || z.AzimutUntergang == 0;
-  if (z.Modus == Darstellung::Zeitkreis) {
-    z.DezemberAufgang = ZeitWinkel(z.ZeitAufgang);
-    z.DezemberUntergang = ZeitWinkel(z.ZeitUntergang);
-  } else {
-    z.DezemberAufgang = z.AzimutAufgang;
-    z.DezemberUntergang = z.AzimutUntergang;
-  }
-  z.Polarfall = juniNull || dezemberNull;
+  const Wendewinkel juni = WendetagWinkel(z.SommerwendeJD, nord ? 180 : 0, false);
+  z.JuniAufgang = juni.auf;
+  z.JuniUntergang = juni.unter;
+  const Wendewinkel dezember = WendetagWinkel(z.WinterwendeJD, nord ? 0 : 180, true);
+  z.DezemberAufgang = dezember.auf;
+  z.DezemberUntergang = dezember.unter;
+  z.Polarfall = juni.null || dezember.null;
 }
 
 void Kern::HorizontbogenSchleife() {
@@ -225,8 +232,7 @@ void Kern::JahreszeitSetzen() {
   Laufzustand& z = z_;
   const int32_t m = z.Monat;
   const double t = z.Tag;
-  z.NachSommerwende = !((m == 12 && t > z.WinterwendeTag) || m < 6 ||
-                        (m == 6 && t < z.SommerwendeTag));
+  z.NachSommerwende = NachSommerwendeAm(z, m, t);
   const bool nordsommer = (m > 3 || (m == 3 && t > 20)) && (m < 9 || (m == 9 && t < 23));
   z.SommerhalbjahrOrt = z.GeoBreite >= 0 ? nordsommer : !nordsommer;
 }
@@ -242,111 +248,146 @@ void Kern::HemisphaereSetzen() {
 }
 
 void Kern::TagesSchleife() {
+  if (Kreismodus(z_)) KreisVorbereiten();
+  while (z_.Schritt < z_.Schrittzahl) {
+    if (!TagBeginnen()) return;
+    if (z_.Modus == Darstellung::Tagesbogen && !z_.StopAngefordert) TagesbogenSchritt();
+    if (Kreismodus(z_) && !z_.StopAngefordert) KreisSchritt();
+    if (!SchrittAbschliessen()) return;
+  }
+}
+
+// The circle's radius and the year ring before the first step.
+void Kern::KreisVorbereiten() {
   Laufzustand& z = z_;
-  if (Kreismodus(z)) {
-    z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
-                             ? z.Bildhoehe / 3.0
-                             : z.Bildbreite / 4.0;
-    z.KreisRadius = Runde(z.KreisRadiusExakt);
-    JahresringBeginn(z, sonne_);
+  z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
+                           ? z.Bildhoehe / 3.0
+                           : z.Bildbreite / 4.0;
+  z.KreisRadius = Runde(z.KreisRadiusExakt);
+  JahresringBeginn(z, sonne_);
+}
+
+// A new picture: the day's date and seasonal flags, the wait the speed
+// asks for, the day's rise and set, pending messages. False when the screen
+// resolution changed.
+bool Kern::TagBeginnen() {
+  Laufzustand& z = z_;
+  ob_.BildLoeschen();
+  const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
+  z.Jahr = datum.Jahr;
+  z.Monat = datum.Monat;
+  z.Tag = datum.Tag;
+  JahreszeitSetzen();
+
+  const bool geschwindigkeit = z.Modus == Darstellung::Tagesbogen ||
+                               (Kreismodus(z) && z.Laufart != Laufvariante::Dauerlauf);
+  ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
+  ++z.Schritt;
+  AufUnterBerechnung(z, sonne_, z.JDAktuell);
+  if (Kreismodus(z)) z.HeuteWinkel = Aufgangswinkel(z.Modus, z.AzimutAufgang, z.ZeitAufgang);
+  ob_.NachrichtenVerarbeiten();
+
+  if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
+      ob_.BildschirmHoehe() != z.BildschirmHoeheStart) {
+    ob_.Meldung(z.TextAufloesungGeaendert, z.TextWarnung);
+    return false;
   }
-  while (z.Schritt < z.Schrittzahl) {
-    ob_.BildLoeschen();
-    const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
-    z.Jahr = datum.Jahr;
-    z.Monat = datum.Monat;
-    z.Tag = datum.Tag;
-    JahreszeitSetzen();
+  return true;
+}
 
-    const bool geschwindigkeit = z.Modus == Darstellung::Tagesbogen || (Kreismodus(z) && z.Laufart != Laufvariante::Dauerlauf);
-    ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
-    ++z.Schritt;
-    AufUnterBerechnung(z, sonne_, z.JDAktuell);
-    if (z.Modus == Darstellung::Horizontkreis) z.HeuteWinkel = z.AzimutAufgang;
-    if (z.Modus == Darstellung::Zeitkreis) z.HeuteWinkel = ZeitWinkel(z.ZeitAufgang);
-    ob_.NachrichtenVerarbeiten();
+void Kern::DatenZeigen() {
+  Datenausgabefeld(z_);
+  ob_.DatenfensterGeaendert();
+}
 
-    if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
-        ob_.BildschirmHoehe() != z.BildschirmHoeheStart) {
-      ob_.Meldung(z.TextAufloesungGeaendert, z.TextWarnung);
-      return;
-    }
+void Kern::TagesbogenSchritt() {
+  szene_.Tagesbogen();
+  DatenZeigen();
+  if (z_.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
+  if (z_.Laufart == Laufvariante::Sonderlauf && !z_.Pausiert) ButtonPauseClick();
+}
 
-    if (z.Modus == Darstellung::Tagesbogen && !z.StopAngefordert) {
-      szene_.Tagesbogen();
-      Datenausgabefeld(z);
-      ob_.DatenfensterGeaendert();
-      if (z.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
-      if (z.Laufart == Laufvariante::Sonderlauf && !z.Pausiert) ButtonPauseClick();
+// The latitude of the step: from the slider ("breitenabhängig") or one
+// degree on towards the pole it is heading for ("Pulsieren").
+void Kern::BreiteWeiterstellen() {
+  Laufzustand& z = z_;
+  if (z.Laufart == Laufvariante::Dauerlauf) {
+    if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+  } else {
+    z.GeoBreite = RundeGerade(z.GeoBreite);
+    if (z.Aufwaerts) {
+      z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
+      if (z.GeoBreite == 90) z.Aufwaerts = false;
+    } else {
+      z.GeoBreite = std::max(z.GeoBreite - 1, -90.0);
+      if (z.GeoBreite == -90) z.Aufwaerts = true;
     }
-
-    if (Kreismodus(z) && !z.StopAngefordert) {
-      if (z.Laufart == Laufvariante::Jahreslauf) JahresringTagesmarke(z);
-      if (z.Laufart == Laufvariante::Dauerlauf) {
-        if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
-        HemisphaereSetzen();
-      }
-      if (z.Laufart == Laufvariante::Sonderlauf) {
-        z.GeoBreite = RundeGerade(z.GeoBreite);
-        if (z.Aufwaerts) {
-          z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
-          if (z.GeoBreite == 90) z.Aufwaerts = false;
-        } else {
-          z.GeoBreite = std::max(z.GeoBreite - 1, -90.0);
-          if (z.GeoBreite == -90) z.Aufwaerts = true;
-        }
-        HemisphaereSetzen();
-      }
-      if (z.Laufart == Laufvariante::Jahreslauf) {
-        Datenausgabefeld(z);
-        ob_.DatenfensterGeaendert();
-        ListenzeileSchreiben();
-      }
-      Wendewerte();
-      if (z.Polarfall) {
-        const Wiederaufgang w = TageWiederaufgang(
-            z, sonne_, z.GeoBreite >= 0 ? z.SommerwendeJD : z.WinterwendeJD);
-        z.Tage = w.Tage;
-        z.Halbzahl = w.Halbzahl;
-      }
-      if (z.Laufart != Laufvariante::Jahreslauf) {
-        Datenausgabefeld(z);
-        ob_.DatenfensterGeaendert();
-        if (z.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
-      }
-      JahresringAktualisieren(z);
-      szene_.Kreisbild();
-      if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
-        WendenFinden(z, sonne_);
-        JahresringTabellen(z, sonne_);
-      }
-      JahresringMarken(z);
-      szene_.Jahresring();
-      szene_.ZentrumMarkieren();
-      if (z.BreiteVomRegler) EditBreiteAusBreite();
-    }
-
-    // Step tail.
-    ob_.NachrichtenVerarbeiten();
-    if (z.StopAngefordert) return;
-    if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
-    ob_.BildZeigen();
-    if (z.Pausiert) {
-      ob_.Schlafen(10);
-      const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
-      const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
-      z.Schritt -= zurueck;
-      z.JDAktuell -= zurueck;
-      if (puls) z.GeoBreite += z.Aufwaerts ? -zurueck : zurueck;
-      z.EinzelschrittAngefordert = false;
-    }
-    z.JDAktuell += 1;
-    if (!z.LeerlaufUhrGestartet) {
-      z.LetzteAktivitaet = ob_.Uhrzeit();
-      z.LeerlaufUhrGestartet = true;
-    }
-    if (Leerlauf()) return;
   }
+  HemisphaereSetzen();
+}
+
+void Kern::KreisSchritt() {
+  Laufzustand& z = z_;
+  const bool jahreslauf = z.Laufart == Laufvariante::Jahreslauf;
+  if (jahreslauf) {
+    JahresringTagesmarke(z);
+    DatenZeigen();
+    ListenzeileSchreiben();
+  } else {
+    BreiteWeiterstellen();
+  }
+  Wendewerte();
+  if (z.Polarfall) {
+    const Wiederaufgang w =
+        TageWiederaufgang(z, sonne_, z.GeoBreite >= 0 ? z.SommerwendeJD : z.WinterwendeJD);
+    z.Tage = w.Tage;
+    z.Halbzahl = w.Halbzahl;
+  }
+  if (!jahreslauf) {
+    DatenZeigen();
+    if (z.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
+  }
+  JahresringAktualisieren(z);
+  szene_.Kreisbild();
+  if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
+    // The equator was crossed: solstices and ring tables of the new side.
+    WendenFinden(z, sonne_);
+    JahresringTabellen(z, sonne_);
+  }
+  JahresringMarken(z);
+  szene_.Jahresring();
+  szene_.ZentrumMarkieren();
+  if (z.BreiteVomRegler) EditBreiteAusBreite();
+}
+
+// Messages, the globe, the picture shown, pause and single step, the idle
+// clock. False when the run ends here.
+bool Kern::SchrittAbschliessen() {
+  Laufzustand& z = z_;
+  ob_.NachrichtenVerarbeiten();
+  if (z.StopAngefordert) return false;
+  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  ob_.BildZeigen();
+  if (z.Pausiert) PauseOderEinzelschritt();
+  z.JDAktuell += 1;
+  if (!z.LeerlaufUhrGestartet) {
+    z.LetzteAktivitaet = ob_.Uhrzeit();
+    z.LeerlaufUhrGestartet = true;
+  }
+  return !Leerlauf();
+}
+
+// A paused run repeats its day; a single step goes one day on, or one back
+// with "zurück".
+void Kern::PauseOderEinzelschritt() {
+  Laufzustand& z = z_;
+  ob_.Schlafen(10);
+  const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
+  const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
+  z.Schritt -= zurueck;
+  z.JDAktuell -= zurueck;
+  if (puls) z.GeoBreite += z.Aufwaerts ? -zurueck : zurueck;
+  z.EinzelschrittAngefordert = false;
 }
 
 void Kern::EditBreiteAusBreite() { EditSetzen(Edit::Breite, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }

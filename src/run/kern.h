@@ -79,12 +79,30 @@ class Kern {
  private:
   enum class Ende { Weiter, Aus };
 
+  // The steps of a run.
+  void LaufEinrichten();
+  bool EingabeUebernehmen();
+  void LaufVorspann();
   bool EingabeLesen();
   bool EingabePruefen();
   void HorizontbogenSchleife();
   void TagesSchleife();
+  void KreisVorbereiten();
+  bool TagBeginnen();
+  void TagesbogenSchritt();
+  void KreisSchritt();
+  void BreiteWeiterstellen();
+  bool SchrittAbschliessen();
+  void PauseOderEinzelschritt();
+  void DatenZeigen();
   void JahreszeitSetzen();
   void ListenzeileSchreiben();
+  struct Wendewinkel {
+    double auf;
+    double unter;
+    bool null;
+  };
+  Wendewinkel WendetagWinkel(double jd, double ersatz, bool nullNachErsatz);
   void Wendewerte();
   void EditBreiteAusBreite();
   void ReglerAlsGeschwindigkeit();

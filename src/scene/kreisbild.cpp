@@ -128,15 +128,14 @@ int TagesmarkeHalblaenge(int m, int jahreslaenge, double breite) {
   if (schalt ? Enthalten(kFuenfter366, m) : Enthalten(kFuenfter365, m)) return 8;
   return std::abs(breite) > 83 ? 5 : 0;
 }
+namespace {
 
-void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
+// The year ring, a whole band or its right half, and today's dot on it.
+void RingZeichnen(const Laufzustand& z, Leinwand& l) {
   const Jahresringwerte& w = z.Ring;
   const double cx = z.MitteX;
   const double cy = z.HorizontY;
-  const double rk = z.KreisRadius;
-  const PunktD jr = w.JuniAuf, js = w.JuniUnter, dr = w.DezemberAuf, ds = w.DezemberUnter;
-
-  // The year ring.
+  const PunktD jr = w.JuniAuf, dr = w.DezemberAuf;
   l.PinselFarbe(clNone);
   l.PinselArt(Pinselart::Klar);
   l.StiftBreite(kRingBreite);
@@ -179,6 +178,88 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
       l.PinselFarbe(clBlack);
     }
   }
+}
+
+// The day marks, scaled about their middle, and the month letters.
+void TagesmarkenZeichnen(const Laufzustand& z, Leinwand& l, int n) {
+  const Jahresringwerte& w = z.Ring;
+  int buchstabe = 0;
+  l.SchriftFarbe(clBlack);
+  l.SchriftGroesse(12);
+  l.SchriftName("Arial");
+  if (n > 0) {
+    const double f = w.Jahreskreisfaktor;
+    const int64_t g = z.WendeVersatz;
+    // The marks are turned by the days between the solstice and 21 June.
+    const double drehung = static_cast<double>(g) * 2 * std::numbers::pi / n;
+    const double schub = w.GrosserRing ? w.BogenGrenze - w.Rho + kRingEinzug : 0.0;
+    const Versatz* versatz = z.GeoBreite >= 0 ? kBuchstabeNord : kBuchstabeSued;
+    for (int64_t i = g + 1; i <= g + n; ++i) {
+      const int m = static_cast<int>(i - g);
+      const double winkel = w.TagesmarkeWinkel[m - 1];
+      double richtung;
+      if (z.Modus != Darstellung::Zeitkreis) {
+        richtung = drehung + winkel;
+      } else {
+        richtung = z.GeoBreite >= 0 ? winkel - drehung : winkel + drehung;
+      }
+      const int h = TagesmarkeHalblaenge(m, n, z.GeoBreite);
+      // Table day of pass i, whatever the offset.
+      const int64_t d = ((i - 1) % n + n) % n + 1;
+      const double xb = w.TagesmarkeX[d - 1] * f + (1 - f) * w.MarkenMitteX;
+      const double yb = w.TagesmarkeY[d - 1] * f + (1 - f) * w.MarkenMitteY;
+      const double cl = std::cos(richtung);
+      const double sl = std::sin(richtung);
+      l.StiftFarbe(clBlack);
+      if (h != 0) {
+        Linie(l, R(xb - cl * h + schub), R(yb + sl * h), R(xb + cl * h + schub), R(yb - sl * h));
+      }
+      if (Enthalten(kMonatsmarken, m) && buchstabe < 12) {
+        Text(l, R(xb - cl + schub) + versatz[buchstabe].dx, R(yb + sl) + versatz[buchstabe].dy,
+             kMonatsBuchstaben[buchstabe]);
+        ++buchstabe;
+      }
+    }
+  }
+}
+
+// The tick scale around the ring.
+void TeilstricheZeichnen(const Laufzustand& z, Leinwand& l, int n) {
+  const Jahresringwerte& w = z.Ring;
+  const double cx = z.MitteX;
+  const double cy = z.HorizontY;
+  if (z.Teilstriche1.Checked && n > 0) {
+    const double schritt = w.GrosserRing ? 1.0 : 360.0 / n;
+    l.StiftFarbe(clAqua);
+    const double rho = w.GrosserRing ? R(w.Rho) : w.JahreskreisRadius;
+    const bool mittig = z.JuniAufgang == 180 || z.JuniUntergang == 180 ||
+                        z.DezemberAufgang == 180 || z.DezemberUntergang == 180;
+    const double yc = mittig ? cy : w.MitteY;
+    const double xo = w.GrosserRing ? R(w.BogenGrenze - w.Rho) : 0.0;
+    const bool rot91 = std::abs(w.JahreskreisRadius) < w.BogenGrenze;
+    for (int j = 0; j < n; ++j) {
+      const double t = j * schritt * kGradInBogen;
+      const double x1 = R(cx + std::cos(t) * (rho - 4) + xo);
+      const double y1 = R(yc - std::sin(t) * (rho - 4));
+      const double x2 = R(cx + std::cos(t) * (rho + 4) + xo);
+      const double y2 = R(yc - std::sin(t) * (rho + 4));
+      if (w.GrosserRing && x1 < cx) continue;
+      l.StiftFarbe(j == 91 && rot91 ? clRed : clAqua);
+      Linie(l, x1, y1, x2, y2);
+    }
+  }
+}
+
+}  // namespace
+
+void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
+  const Jahresringwerte& w = z.Ring;
+  const double cx = z.MitteX;
+  const double cy = z.HorizontY;
+  const double rk = z.KreisRadius;
+  const PunktD jr = w.JuniAuf, js = w.JuniUnter, dr = w.DezemberAuf, ds = w.DezemberUnter;
+
+  RingZeichnen(z, l);
 
   // The horizon or time circle.
   l.StiftFarbe(clHellblau);
@@ -225,77 +306,15 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
   const double cx = z.MitteX;
   const double cy = z.HorizontY;
   const double rk = z.KreisRadius;
-
-  // Day marks and month letters.
-  int buchstabe = 0;
-  l.SchriftFarbe(clBlack);
-  l.SchriftGroesse(12);
-  l.SchriftName("Arial");
-  const double achseY = w.AchseY;
-
   const int n = Tabellenlaenge(z);
-  if (n > 0) {
-    const double f = w.Jahreskreisfaktor;
-    const int64_t g = z.WendeVersatz;
-    // The marks are turned by the days between the solstice and 21 June.
-    const double drehung = static_cast<double>(g) * 2 * std::numbers::pi / n;
-    const double schub = w.GrosserRing ? w.BogenGrenze - w.Rho + kRingEinzug : 0.0;
-    const Versatz* versatz = z.GeoBreite >= 0 ? kBuchstabeNord : kBuchstabeSued;
-    for (int64_t i = g + 1; i <= g + n; ++i) {
-      const int m = static_cast<int>(i - g);
-      const double winkel = w.TagesmarkeWinkel[m - 1];
-      double richtung;
-      if (z.Modus != Darstellung::Zeitkreis) {
-        richtung = drehung + winkel;
-      } else {
-        richtung = z.GeoBreite >= 0 ? winkel - drehung : winkel + drehung;
-      }
-      const int h = TagesmarkeHalblaenge(m, n, z.GeoBreite);
-      // Table day of pass i, whatever the offset.
-      const int64_t d = ((i - 1) % n + n) % n + 1;
-      const double xb = w.TagesmarkeX[d - 1] * f + (1 - f) * w.MarkenMitteX;
-      const double yb = w.TagesmarkeY[d - 1] * f + (1 - f) * w.MarkenMitteY;
-      const double cl = std::cos(richtung);
-      const double sl = std::sin(richtung);
-      l.StiftFarbe(clBlack);
-      if (h != 0) {
-        Linie(l, R(xb - cl * h + schub), R(yb + sl * h), R(xb + cl * h + schub), R(yb - sl * h));
-      }
-      if (Enthalten(kMonatsmarken, m) && buchstabe < 12) {
-        Text(l, R(xb - cl + schub) + versatz[buchstabe].dx, R(yb + sl) + versatz[buchstabe].dy,
-             kMonatsBuchstaben[buchstabe]);
-        ++buchstabe;
-      }
-    }
-  }
-
-  // Tick scale around the ring.
-  if (z.Teilstriche1.Checked && n > 0) {
-    const double schritt = w.GrosserRing ? 1.0 : 360.0 / n;
-    l.StiftFarbe(clAqua);
-    const double rho = w.GrosserRing ? R(w.Rho) : w.JahreskreisRadius;
-    const bool mittig = z.JuniAufgang == 180 || z.JuniUntergang == 180 ||
-                        z.DezemberAufgang == 180 || z.DezemberUntergang == 180;
-    const double yc = mittig ? cy : w.MitteY;
-    const double xo = w.GrosserRing ? R(w.BogenGrenze - w.Rho) : 0.0;
-    const bool rot91 = std::abs(w.JahreskreisRadius) < w.BogenGrenze;
-    for (int j = 0; j < n; ++j) {
-      const double t = j * schritt * kGradInBogen;
-      const double x1 = R(cx + std::cos(t) * (rho - 4) + xo);
-      const double y1 = R(yc - std::sin(t) * (rho - 4));
-      const double x2 = R(cx + std::cos(t) * (rho + 4) + xo);
-      const double y2 = R(yc - std::sin(t) * (rho + 4));
-      if (w.GrosserRing && x1 < cx) continue;
-      l.StiftFarbe(j == 91 && rot91 ? clRed : clAqua);
-      Linie(l, x1, y1, x2, y2);
-    }
-  }
+  TagesmarkenZeichnen(z, l, n);
+  TeilstricheZeichnen(z, l, n);
 
   // Axes through the centre, seen only where they cross the picture.
   l.StiftFarbe(clBlack);
   l.StiftArt(Stiftart::Punkt);
   Linie(l, cx, 0, cx, z.Bildhoehe);
-  Linie(l, 0, achseY, z.Bildbreite, achseY);
+  Linie(l, 0, w.AchseY, z.Bildbreite, w.AchseY);
   l.StiftArt(Stiftart::Solid);
   l.StiftFarbe(clWhite);
 

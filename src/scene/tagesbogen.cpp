@@ -104,52 +104,17 @@ void Tagesbahn(Leinwand& l, int64_t cx, int64_t cy, Punkt R, Punkt N, Punkt S) {
   }
 }
 
-}  // namespace
-
-void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
+// The compass letters, the azimuth ticks and the altitude scale under and
+// beside the day's arc, on a black background.
+void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
   const int64_t cx = z.MitteX;
   const int64_t cy = z.HorizontY;
-  const int32_t u = TagesbogenBreite(z);
-
   const int64_t a2 = Laenge(u / 2.0);
   const int64_t a38 = Laenge(u / 8.0 * 3);
   const int64_t a4 = Laenge(u / 4.0);
   const int64_t a8 = Laenge(u / 8.0);
   const int64_t a16 = Laenge(u / 16.0);
 
-  // Rise, noon and set on the azimuth-altitude plane. An azimuth of exactly
-  // 0 means that the Sun neither rises nor sets that day.
-  const auto punkt = [&](double azimut, double hoehe) -> std::optional<Punkt> {
-    if (!std::isfinite(azimut) || !std::isfinite(hoehe)) return std::nullopt;
-    return TagesbogenPunkt(z, u, azimut, hoehe);
-  };
-  const auto R = punkt(z.AzimutAufgang, 0);
-  const auto N = punkt(0, z.Mittagshoehe);
-  const auto S = punkt(z.AzimutUntergang, 0);
-  const bool aufUnter = z.AzimutAufgang != 0 && z.AzimutUntergang != 0;
-
-  // Outlines only, with the white 1-pixel pen of the run. Colours are set
-  // again here so that a canvas renewed during a run (default black pen and
-  // font) does not leave the picture black on black.
-  l.PinselFarbe(clBtnFace);
-  l.StiftBreite(1);
-  l.StiftArt(Stiftart::Solid);
-  l.StiftFarbe(clWhite);
-
-  // Without rise or set the day's circle counts as infinitely large: no arc.
-  if (aufUnter && R && N && S) Tagesbahn(l, cx, cy, *R, *N, *S);
-
-  const int64_t rand = Laenge(z.Bildbreite * 0.078);
-  Linie(l, rand, cy, z.Bildbreite - rand, cy);
-
-  l.PinselFarbe(clRed);
-  if (aufUnter && R) Sonnenpunkt(l, R->x, cy);
-  l.PinselFarbe(clYellow);
-  if (N) Sonnenpunkt(l, cx, N->y);
-  l.PinselFarbe(clMaroon);
-  if (aufUnter && S) Sonnenpunkt(l, S->x, cy);
-
-  // Labels on a black background.
   l.PinselFarbe(clBlack);
   l.SchriftGroesse(kSchriftGroesse);
   l.SchriftFarbe(clWhite);
@@ -187,6 +152,48 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
       for (const int64_t y : {cy - a16, cy - 3 * a16}) Linie(l, cx - 4, y, cx + 4, y);
     }
   }
+}
+
+}  // namespace
+
+void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
+  const int64_t cx = z.MitteX;
+  const int64_t cy = z.HorizontY;
+  const int32_t u = TagesbogenBreite(z);
+
+  // Rise, noon and set on the azimuth-altitude plane. An azimuth of exactly
+  // 0 means that the Sun neither rises nor sets that day.
+  const auto punkt = [&](double azimut, double hoehe) -> std::optional<Punkt> {
+    if (!std::isfinite(azimut) || !std::isfinite(hoehe)) return std::nullopt;
+    return TagesbogenPunkt(z, u, azimut, hoehe);
+  };
+  const auto R = punkt(z.AzimutAufgang, 0);
+  const auto N = punkt(0, z.Mittagshoehe);
+  const auto S = punkt(z.AzimutUntergang, 0);
+  const bool aufUnter = z.AzimutAufgang != 0 && z.AzimutUntergang != 0;
+
+  // Outlines only, with the white 1-pixel pen of the run. Colours are set
+  // again here so that a canvas renewed during a run (default black pen and
+  // font) does not leave the picture black on black.
+  l.PinselFarbe(clBtnFace);
+  l.StiftBreite(1);
+  l.StiftArt(Stiftart::Solid);
+  l.StiftFarbe(clWhite);
+
+  // Without rise or set the day's circle counts as infinitely large: no arc.
+  if (aufUnter && R && N && S) Tagesbahn(l, cx, cy, *R, *N, *S);
+
+  const int64_t rand = Laenge(z.Bildbreite * 0.078);
+  Linie(l, rand, cy, z.Bildbreite - rand, cy);
+
+  l.PinselFarbe(clRed);
+  if (aufUnter && R) Sonnenpunkt(l, R->x, cy);
+  l.PinselFarbe(clYellow);
+  if (N) Sonnenpunkt(l, cx, N->y);
+  l.PinselFarbe(clMaroon);
+  if (aufUnter && S) Sonnenpunkt(l, S->x, cy);
+
+  SkalenZeichnen(z, l, u);
 }
 
 void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {

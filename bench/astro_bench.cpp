@@ -7,6 +7,11 @@
 // The "pro_Tag" and "pro_Aufruf" counters give the time of one day or one
 // call; the label says what a call is.
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+
 #include "astro/aufunter.h"
 #include "astro/erdreihen.h"
 #include "astro/kalender.h"
@@ -14,11 +19,6 @@
 #include "astro/wenden.h"
 #include "run/rechnen.h"
 #include "zustand/laufzustand.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <optional>
 
 namespace {
 
@@ -52,13 +52,13 @@ benchmark::Counter ZeitJe(double anzahl) {
 
 Laufzustand Ausgangszustand() {
   Laufzustand z;
-  z.StartJahr = 2024;
-  z.StartMonat = 1;
-  z.StartTag = 1;
-  z.GeoBreite = kBreite;
-  z.GeoLaenge = kLaenge;
+  z.Eingabe.StartJahr = 2024;
+  z.Eingabe.StartMonat = 1;
+  z.Eingabe.StartTag = 1;
+  z.Eingabe.GeoBreite = kBreite;
+  z.Eingabe.GeoLaenge = kLaenge;
   z.MEZ1.Checked = true;
-  z.Standardhoehe = velmora::StandardhoeheWaehlen(z);
+  z.Eingabe.Standardhoehe = velmora::StandardhoeheWaehlen(z);
   return z;
 }
 
@@ -90,7 +90,7 @@ void AufUnterBerechnung_Jahrestabelle(benchmark::State& state) {
     for (int tag = 0; tag < kTage; ++tag) {
       velmora::AufUnterBerechnung(z, sonne, jd0 + tag);
     }
-    benchmark::DoNotOptimize(z.AzimutAufgang);
+    benchmark::DoNotOptimize(z.Heute.AzimutAufgang);
     benchmark::ClobberMemory();
   }
   state.SetLabel("1 Aufruf = 366 aufeinanderfolgende Tage (2024)");
@@ -105,12 +105,13 @@ void WendenFinden(benchmark::State& state, bool zeitkreis) {
   if (!reihen) return state.SkipWithError("Data/Er.txt not readable");
   Sonnenrechner sonne(*reihen);
   Laufzustand z = Ausgangszustand();
-  z.Modus = zeitkreis ? velmora::Darstellung::Zeitkreis : velmora::Darstellung::Horizontkreis;
+  z.Eingabe.Modus =
+      zeitkreis ? velmora::Darstellung::Zeitkreis : velmora::Darstellung::Horizontkreis;
   for (auto _ : state) {
-    z.WendenGesucht = false;
+    z.Wenden.WendenGesucht = false;
     velmora::WendenFinden(z, sonne);
-    benchmark::DoNotOptimize(z.SommerwendeJD);
-    benchmark::DoNotOptimize(z.WinterwendeJD);
+    benchmark::DoNotOptimize(z.Wenden.SommerwendeJD);
+    benchmark::DoNotOptimize(z.Wenden.WinterwendeJD);
   }
   state.SetLabel(zeitkreis ? "1 Aufruf = Suche nach fruehestem/spaetestem Aufgang"
                            : "1 Aufruf = Suche nach extremem Aufgangsazimut");

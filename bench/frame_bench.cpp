@@ -96,7 +96,7 @@ void Bild(benchmark::State& state, const std::string& modus) {
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;
-  if (!z.StartbildAktiv) opt.modus = modus;
+  if (!z.Steuerung.StartbildAktiv) opt.modus = modus;
   LaufEinstellen(kern, opt);
 
   // Runs (a year, or one start screen each) until the benchmark is done.

@@ -1,10 +1,10 @@
 #include "astro/aufunter.h"
 
-#include "astro/kalender.h"
-#include "astro/sommerzeit.h"
-
 #include <cmath>
 #include <utility>
+
+#include "astro/kalender.h"
+#include "astro/sommerzeit.h"
 
 namespace velmora {
 
@@ -22,7 +22,9 @@ double TagesbruchNormieren(double m) {
 }
 
 double SinG(double grad) { return std::sin(grad * kGrad); }
-double CosG(double grad) { return std::cos(grad * kGrad); }
+double CosG(double grad) {
+  return std::cos(grad * kGrad);
+}
 
 // Apparent right ascension and declination at 0h of the day before, the
 // day and the day after; nutation and obliquity at jd.
@@ -60,8 +62,8 @@ struct Ereignis {
   double ut;
 };
 
-Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double theta0,
-                    double deltaT, int i, double m) {
+Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double theta0, double deltaT,
+                    int i, double m) {
   const double phi = ein.Breite;
   const double laenge = ein.Laenge;
   const double theta = Winkel360(theta0 + 360.985647 * m);

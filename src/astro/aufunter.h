@@ -2,10 +2,10 @@
 // (Meeus' method for rising, transit and setting, one correction step).
 #pragma once
 
-#include "astro/sonne.h"
-
 #include <cstdint>
 #include <string>
+
+#include "astro/sonne.h"
 
 namespace velmora {
 

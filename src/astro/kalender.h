@@ -29,7 +29,9 @@ int32_t AlsInt32(double x);
 
 // The program's one rounding to an integer: to nearest, ties to even,
 // clamped into the 32-bit range, NaN as 0.
-inline int32_t Runde(double x) { return AlsInt32(RundeGerade(x)); }
+inline int32_t Runde(double x) {
+  return AlsInt32(RundeGerade(x));
+}
 
 // The year after; the input check refuses absurd years only after the run
 // has used this, so it must not overflow.

@@ -21,8 +21,12 @@ bool Groesser(double a, double b) { return std::abs(a) > std::abs(b); }
 bool Kleiner(double a, double b) { return std::abs(a) < std::abs(b); }
 bool NichtKleiner(double a, double b) { return std::abs(a) >= std::abs(b); }
 
-double AzimutAufgang(const AufUnterErgebnis& e) { return e.AzimutAufgang; }
-double ZeitAufgang(const AufUnterErgebnis& e) { return e.ZeitAufgang; }
+double AzimutAufgang(const AufUnterErgebnis& e) {
+  return e.AzimutAufgang;
+}
+double ZeitAufgang(const AufUnterErgebnis& e) {
+  return e.ZeitAufgang;
+}
 
 // Examines day jd0 + i of both windows for i = 1 .. tage, June before
 // December. Returns whether any day had no rise and set.
@@ -75,8 +79,8 @@ bool FensterDurchsuchen(Sonnenrechner& sonne, const WendenEingabe& ein, const Au
 
 WendenErgebnis WendenSuchen(Sonnenrechner& sonne, const WendenEingabe& ein) {
   WendenErgebnis e;
-  e.Bezugsjahr = (ein.StartMonat >= 6 && ein.StartTag > 20) ? NaechstesJahr(ein.StartJahr)
-                                                              : ein.StartJahr;
+  e.Bezugsjahr =
+      (ein.StartMonat >= 6 && ein.StartTag > 20) ? NaechstesJahr(ein.StartJahr) : ein.StartJahr;
   e.SommerwendeJD = ein.SommerwendeJD;
   e.WinterwendeJD = ein.WinterwendeJD;
 

@@ -3,11 +3,11 @@
 // scanning fixed windows in June and December.
 #pragma once
 
-#include "astro/aufunter.h"
-#include "astro/kalender.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "astro/aufunter.h"
+#include "astro/kalender.h"
 
 namespace velmora {
 

@@ -36,8 +36,8 @@ class RenderOberflaeche : public OhneFenster {
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
     if (gezeigt_ >= letztes_) {
-      if (!z.StopAngefordert) kern->ButtonEndeClick();
-    } else if (z.Pausiert) {
+      if (!z.Steuerung.StopAngefordert) kern->ButtonEndeClick();
+    } else if (z.Steuerung.Pausiert) {
       kern->ButtonEinzelClick();
     }
   }

@@ -1,12 +1,12 @@
 #include "cli/stapel.h"
 
+#include <ostream>
+
 #include "astro/sonne.h"
 #include "output/datenausgabe.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
 #include "run/startzustand.h"
-
-#include <ostream>
 
 namespace velmora {
 
@@ -23,8 +23,9 @@ class StapelOberflaeche : public OhneFenster {
 
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
-    const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
-    if (KeineDatenausgabe(z) || z.Pausiert || (puls && zeilen.size() >= static_cast<std::size_t>(kHoechsteListennummer))) {
+    const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
+    if (KeineDatenausgabe(z) || z.Steuerung.Pausiert ||
+        (puls && zeilen.size() >= static_cast<std::size_t>(kHoechsteListennummer))) {
       kern->ButtonEndeClick();
     }
   }
@@ -140,7 +141,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   if (opt.hoehe == "normal") kern.AufUnter1Click();
   if (opt.hoehe == "centre") kern.AufUnter2Click();
   if (opt.hoehe == "geometric") kern.AufUnter3Click();
-  z.AzimutSN.Checked = z.AzimutAufSN = opt.azimutSN;
+  z.AzimutSN.Checked = z.Eingabe.AzimutAufSN = opt.azimutSN;
   if (opt.modus != "horizon-arc") kern.RadioIndexSetzen(opt.variante - 1);
   kern.EditSetzen(Edit::Jahr, opt.jahr);
   kern.EditSetzen(Edit::Monat, opt.monat);
@@ -168,7 +169,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
   if (opt.csv) {
     if (Tagesausgabe(z)) {
       aus << "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt\n";
-    } else if (z.Modus == Darstellung::Zeitkreis) {
+    } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
       aus << "Nummer,geogrBr,ZeitA 21/6.,ZeitU 21/6.,ZeitBogen(h),ZeitA 21/12.,ZeitU 21/12.\n";
     } else {
       aus << "Nummer,geogrBr,AziAuf 21/6.,AziU 21/6.,HorBogen(°),AziAuf 21/12.,AziU 21/12.\n";

@@ -98,7 +98,7 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   // main window owns, so they are deleted before it.
   HauptFenster haupt(z, sonne, bilder);
   auto bedienfeld = std::make_unique<BedienfeldFenster>(haupt.Ablauf());
-  auto daten = std::make_unique<DatenFenster>(z, z.Bildbreite);
+  auto daten = std::make_unique<DatenFenster>(z, z.Metrik.Bildbreite);
   auto hinweis = std::make_unique<HinweisFenster>();
   haupt.FensterSetzen(bedienfeld.get(), daten.get(), hinweis.get());
   bedienfeld->hide();

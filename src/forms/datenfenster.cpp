@@ -83,7 +83,7 @@ DatenFenster::DatenFenster(const Laufzustand& z, int bildbreite, QWidget* eltern
 DatenFenster::~DatenFenster() { delete t_; }
 
 void DatenFenster::Aktualisieren() {
-  const DatenfensterTexte& d = t_->z->Datenfenster;
+  const DatenfensterTexte& d = t_->z->Daten.Datenfenster;
   for (std::size_t i = 0; i < kZeilen.size(); ++i) {
     QLabel* c = t_->captions[i];
     const QString caption = QString::fromStdString(d.*kZeilen[i].captionText);

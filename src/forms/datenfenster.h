@@ -14,7 +14,7 @@ class DatenFenster : public QWidget {
   DatenFenster(const Laufzustand& z, int bildbreite, QWidget* eltern = nullptr);
   ~DatenFenster() override;
 
-  // The twelve labels from z.Datenfenster.
+  // The twelve labels from z.Daten.Datenfenster.
   void Aktualisieren();
 
  protected:

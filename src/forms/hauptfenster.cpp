@@ -12,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <vector>
 
@@ -324,13 +324,13 @@ void HauptFenster::MenueAbgleichen() {
 }
 
 void HauptFenster::StartbildAnfordern() {
-  if (!t_->z.StartbildAktiv || t_->startbildAngefordert) return;
+  if (!t_->z.Steuerung.StartbildAktiv || t_->startbildAngefordert) return;
   // Queued, so that several resizes give one picture and the run never
   // starts inside a resize or show event.
   t_->startbildAngefordert = true;
   QTimer::singleShot(0, this, [this] {
     t_->startbildAngefordert = false;
-    if (t_->z.StartbildAktiv && !t_->kern->Laeuft() && isVisible()) {
+    if (t_->z.Steuerung.StartbildAktiv && !t_->kern->Laeuft() && isVisible()) {
       t_->kern->ButtonBerechnenClick();
     }
   });
@@ -370,7 +370,7 @@ void HauptFenster::SchliessenNachLauf() {
   }
   // A run started after the close request (a "Start" click in the same
   // message processing) is stopped as well.
-  if (!t_->z.StopAngefordert) kern.ButtonEndeClick();
+  if (!t_->z.Steuerung.StopAngefordert) kern.ButtonEndeClick();
 }
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

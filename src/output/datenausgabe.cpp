@@ -1,10 +1,10 @@
 #include "output/datenausgabe.h"
 
-#include "astro/kalender.h"
-#include "output/zahlformat.h"
-
 #include <cmath>
 #include <utility>
+
+#include "astro/kalender.h"
+#include "output/zahlformat.h"
 
 namespace velmora {
 
@@ -15,7 +15,8 @@ std::string Zeit(double winkel) { return ZeitText(0.5 - winkel / 360.0); }
 
 // Length of the time arc between the two solstice rises.
 std::string Zeitbogen(const Laufzustand& z) {
-  return ZeitText(std::abs((0.5 - z.JuniAufgang / 360.0) - (0.5 - z.DezemberAufgang / 360.0)));
+  return ZeitText(
+      std::abs((0.5 - z.Wenden.JuniAufgang / 360.0) - (0.5 - z.Wenden.DezemberAufgang / 360.0)));
 }
 
 // Suffix of the data window's time rows: the time scale of the menu.
@@ -30,7 +31,7 @@ std::string SommerzeitZeile(const char* ereignis, bool sommerzeit) {
 }
 
 double Horizontbogen(const Laufzustand& z) {
-  double b = std::abs(z.JuniAufgang - z.DezemberAufgang);
+  double b = std::abs(z.Wenden.JuniAufgang - z.Wenden.DezemberAufgang);
   if (b > 180) b = 360 - b;
   return b;
 }
@@ -38,7 +39,8 @@ double Horizontbogen(const Laufzustand& z) {
 }  // namespace
 
 bool Tagesausgabe(const Laufzustand& z) {
-  return z.Modus == Darstellung::Tagesbogen || (Kreismodus(z) && z.Laufart == Laufvariante::Jahreslauf);
+  return z.Eingabe.Modus == Darstellung::Tagesbogen ||
+         (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Jahreslauf);
 }
 
 bool SommerzeitAnzeigen(const Laufzustand& z) {
@@ -56,16 +58,16 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d) {
 }
 
 DatenfensterTexte Beschriftung(const Laufzustand& z) {
-  DatenfensterTexte d = z.Datenfenster;
+  DatenfensterTexte d = z.Daten.Datenfenster;
   if (Tagesausgabe(z)) {
     const std::string zeit = Zeitskala(z);
     d.Label1 = "Datum";
-    d.Label2 = z.TextAzimutAufgang;
-    d.Label4 = z.TextAzimutUntergang;
+    d.Label2 = z.Texte.TextAzimutAufgang;
+    d.Label4 = z.Texte.TextAzimutUntergang;
     d.Label3 = "Mittagshöhe";
     d.Label5 = "Zeit Aufgang " + zeit;
     d.Label6 = "Zeit Untergang " + zeit;
-  } else if (z.Modus == Darstellung::Zeitkreis) {
+  } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     d.Label1 = "geographische Breite";
     d.Label2 = "Zeit Aufgang 21/6.";
     d.Label4 = "Zeit Aufgang 21/12.";
@@ -84,64 +86,69 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
 }
 
 Datenfeldwerte Datenfeld(const Laufzustand& z) {
-  Datenfeldwerte w{z.Datenfenster, {}, z.AzimutAufgangAnzeige, z.AzimutUntergangAnzeige, {}};
+  Datenfeldwerte w{
+      z.Daten.Datenfenster, {}, z.Daten.AzimutAufgangAnzeige, z.Daten.AzimutUntergangAnzeige, {}};
   auto& d = w.Texte;
-  const char t = z.Dezimaltrenner;
+  const char t = z.Daten.Dezimaltrenner;
   if (Tagesausgabe(z)) {
-    const double bezug = z.AzimutAufSN ? 0.0 : 180.0;
-    w.AzimutAufgangAnzeige = z.AzimutAufgang + bezug;
-    w.AzimutUntergangAnzeige = z.AzimutUntergang + bezug;
-    w.TextDatum = DatumText(z.Jahr, z.Monat, z.Tag, t);
+    const double bezug = z.Eingabe.AzimutAufSN ? 0.0 : 180.0;
+    w.AzimutAufgangAnzeige = z.Heute.AzimutAufgang + bezug;
+    w.AzimutUntergangAnzeige = z.Heute.AzimutUntergang + bezug;
+    w.TextDatum = DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t);
     d.LabelDatum = *w.TextDatum;
     d.LabelAufgang = Fest(w.AzimutAufgangAnzeige, 5, t);
-    d.LabelHoehe = Fest(z.Mittagshoehe, 4, t);
+    d.LabelHoehe = Fest(z.Heute.Mittagshoehe, 4, t);
     d.LabelUntergang = Fest(w.AzimutUntergangAnzeige, 5, t);
-    const bool aufUnter = z.GehtAufUndUnter;
-    d.LabelZeitA = aufUnter ? z.ZeitTextAufgang : "";
-    d.LabelZeitU = aufUnter ? z.ZeitTextUntergang : "";
+    const bool aufUnter = z.Heute.GehtAufUndUnter;
+    d.LabelZeitA = aufUnter ? z.Heute.ZeitTextAufgang : "";
+    d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
     if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
-      d.Label5 = SommerzeitZeile("Zeit Aufgang ",
-                                 aufUnter ? z.SommerzeitAufgang : z.SommerzeitKulmination);
-      d.Label6 = SommerzeitZeile("Zeit Untergang ",
-                                 aufUnter ? z.SommerzeitUntergang : z.SommerzeitKulmination);
+      d.Label5 = SommerzeitZeile(
+          "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);
+      d.Label6 = SommerzeitZeile(
+          "Zeit Untergang ", aufUnter ? z.Heute.SommerzeitUntergang : z.Heute.SommerzeitKulmination);
     }
     return w;
   }
-  d.LabelDatum = Fest(z.GeoBreite, 5, t);
-  if (z.Modus == Darstellung::Zeitkreis) {
-    d.LabelAufgang = Zeit(z.JuniAufgang);
+  d.LabelDatum = Fest(z.Eingabe.GeoBreite, 5, t);
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
+    d.LabelAufgang = Zeit(z.Wenden.JuniAufgang);
     d.LabelHoehe = Zeitbogen(z);
-    d.LabelZeitA = Zeit(z.JuniUntergang);
-    d.LabelUntergang = Zeit(z.DezemberAufgang);
-    d.LabelZeitU = Zeit(z.DezemberUntergang);
+    d.LabelZeitA = Zeit(z.Wenden.JuniUntergang);
+    d.LabelUntergang = Zeit(z.Wenden.DezemberAufgang);
+    d.LabelZeitU = Zeit(z.Wenden.DezemberUntergang);
   } else {
-    d.LabelAufgang = Fest(z.JuniAufgang, 5, t);
+    d.LabelAufgang = Fest(z.Wenden.JuniAufgang, 5, t);
     w.Horizontbogengroesse = Horizontbogen(z);
     d.LabelHoehe = Fest(*w.Horizontbogengroesse, 5, t);
-    d.LabelZeitA = Fest(z.JuniUntergang, 5, t);
-    d.LabelUntergang = Fest(z.DezemberAufgang, 5, t);
-    d.LabelZeitU = Fest(z.DezemberUntergang, 5, t);
+    d.LabelZeitA = Fest(z.Wenden.JuniUntergang, 5, t);
+    d.LabelUntergang = Fest(z.Wenden.DezemberAufgang, 5, t);
+    d.LabelZeitU = Fest(z.Wenden.DezemberUntergang, 5, t);
   }
   return w;
 }
 
 bool KeineDatenausgabe(const Laufzustand& z) {
-  return (z.Modus == Darstellung::Tagesbogen && z.Laufart == Laufvariante::Dauerlauf) || z.Modus == Darstellung::Horizontbogen ||
-         (Kreismodus(z) && z.Laufart == Laufvariante::Dauerlauf);
+  return (z.Eingabe.Modus == Darstellung::Tagesbogen &&
+          z.Eingabe.Laufart == Laufvariante::Dauerlauf) ||
+         z.Eingabe.Modus == Darstellung::Horizontbogen ||
+         (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Dauerlauf);
 }
 
 std::vector<std::string> Listenkopf(const Laufzustand& z) {
   if (KeineDatenausgabe(z)) return {kKeineDatenausgabe};
   std::vector<std::string> zeilen{"Datenausgabe"};
-  const char t = z.Dezimaltrenner;
-  const bool tage = (z.Modus == Darstellung::Tagesbogen && z.Laufart != Laufvariante::Dauerlauf) || (Kreismodus(z) && z.Laufart == Laufvariante::Jahreslauf);
-  const bool breiten = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
+  const char t = z.Daten.Dezimaltrenner;
+  const bool tage = (z.Eingabe.Modus == Darstellung::Tagesbogen &&
+                     z.Eingabe.Laufart != Laufvariante::Dauerlauf) ||
+                    (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Jahreslauf);
+  const bool breiten = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
   if (!tage && !breiten) return zeilen;
 
-  const std::string juni = DatumText(z.Jahr, z.Monat, z.Tag, t);
-  const std::string dezember =
-      DatumText(z.WinterwendeJahr, z.WinterwendeMonat, z.WinterwendeTagGenau, t);
+  const std::string juni = DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t);
+  const std::string dezember = DatumText(z.Wenden.WinterwendeJahr, z.Wenden.WinterwendeMonat,
+                                         z.Wenden.WinterwendeTagGenau, t);
   const std::string wende =
       breiten ? "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. "
               : "Sommer-/Wintersonnenwende nach maxim./minim. ";
@@ -150,14 +157,16 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
       "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "
       "Verfahren - Angaben ohne Gewähr");
   zeilen.push_back("");
-  if (z.Modus == Darstellung::Horizontkreis) zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
-  if (z.Modus == Darstellung::Zeitkreis) zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
+  if (z.Eingabe.Modus == Darstellung::Horizontkreis)
+    zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis)
+    zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
   zeilen.push_back("");
   if (tage) {
     zeilen.push_back(
         "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt" +
-        z.Zeitbezeichnung);
-  } else if (z.Modus == Darstellung::Horizontkreis) {
+        z.Lauf.Zeitbezeichnung);
+  } else if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
     zeilen.push_back(
         "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU "
         "21/12.");
@@ -171,24 +180,27 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
 }
 
 std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
-  const char t = z.Dezimaltrenner;
+  const char t = z.Daten.Dezimaltrenner;
   const std::string tab = "\t";
   if (Tagesausgabe(z)) {
-    const bool aufUnter = z.GehtAufUndUnter;
-    return std::to_string(nummer) + tab + DatumText(z.Jahr, z.Monat, z.Tag, t) + tab +
-           Fest(z.AzimutAufgangAnzeige, 5, t) + tab + Fest(z.AzimutUntergangAnzeige, 5, t) + tab +
-           Fest(z.Mittagshoehe, 4, t) + tab + (aufUnter ? z.ZeitTextAufgang : "") + tab +
-           (aufUnter ? z.ZeitTextUntergang : "");
+    const bool aufUnter = z.Heute.GehtAufUndUnter;
+    return std::to_string(nummer) + tab + DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t) +
+           tab + Fest(z.Daten.AzimutAufgangAnzeige, 5, t) + tab +
+           Fest(z.Daten.AzimutUntergangAnzeige, 5, t) + tab + Fest(z.Heute.Mittagshoehe, 4, t) +
+           tab + (aufUnter ? z.Heute.ZeitTextAufgang : "") + tab +
+           (aufUnter ? z.Heute.ZeitTextUntergang : "");
   }
-  if (Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf && nummer <= kHoechsteListennummer) {
-    const std::string anfang = std::to_string(nummer) + tab + Fest(z.GeoBreite, 5, t) + tab;
-    if (z.Modus == Darstellung::Horizontkreis) {
-      return anfang + Fest(z.JuniAufgang, 5, t) + tab + Fest(z.JuniUntergang, 5, t) + tab +
-             Fest(z.Horizontbogengroesse, 5, t) + tab + Fest(z.DezemberAufgang, 5, t) + tab +
-             Fest(z.DezemberUntergang, 5, t);
+  if (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf &&
+      nummer <= kHoechsteListennummer) {
+    const std::string anfang = std::to_string(nummer) + tab + Fest(z.Eingabe.GeoBreite, 5, t) + tab;
+    if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
+      return anfang + Fest(z.Wenden.JuniAufgang, 5, t) + tab + Fest(z.Wenden.JuniUntergang, 5, t) +
+             tab + Fest(z.Daten.Horizontbogengroesse, 5, t) + tab +
+             Fest(z.Wenden.DezemberAufgang, 5, t) + tab + Fest(z.Wenden.DezemberUntergang, 5, t);
     }
-    return anfang + Zeit(z.JuniAufgang) + tab + Zeit(z.JuniUntergang) + tab + Zeitbogen(z) + tab +
-           Zeit(z.DezemberAufgang) + tab + Zeit(z.DezemberUntergang);
+    return anfang + Zeit(z.Wenden.JuniAufgang) + tab + Zeit(z.Wenden.JuniUntergang) + tab +
+           Zeitbogen(z) + tab + Zeit(z.Wenden.DezemberAufgang) + tab +
+           Zeit(z.Wenden.DezemberUntergang);
   }
   return std::nullopt;
 }

@@ -1,7 +1,5 @@
 #include "platform/qtleinwand.h"
 
-#include "astro/kalender.h"
-
 #include <QColor>
 #include <QLineF>
 #include <QPen>
@@ -12,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+
+#include "astro/kalender.h"
 
 namespace velmora {
 

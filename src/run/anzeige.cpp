@@ -1,24 +1,28 @@
 #include "run/anzeige.h"
 
-#include "output/datenausgabe.h"
-
 #include <utility>
+
+#include "output/datenausgabe.h"
 
 namespace velmora {
 
-void DatenausgabefeldBeschriftung(Laufzustand& z) { z.Datenfenster = Beschriftung(z); }
+void DatenausgabefeldBeschriftung(Laufzustand& z) {
+  z.Daten.Datenfenster = Beschriftung(z);
+}
 
 void Datenausgabefeld(Laufzustand& z) {
   Datenfeldwerte w = Datenfeld(z);
-  z.Datenfenster = std::move(w.Texte);
+  z.Daten.Datenfenster = std::move(w.Texte);
   if (w.TextDatum) {
-    z.TextDatum = std::move(*w.TextDatum);
-    z.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
-    z.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
+    z.Daten.TextDatum = std::move(*w.TextDatum);
+    z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
+    z.Daten.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
   }
-  if (w.Horizontbogengroesse) z.Horizontbogengroesse = *w.Horizontbogengroesse;
+  if (w.Horizontbogengroesse) z.Daten.Horizontbogengroesse = *w.Horizontbogengroesse;
 }
 
-void DatenwerteLeeren(Laufzustand& z) { z.Datenfenster = OhneWerte(z.Datenfenster); }
+void DatenwerteLeeren(Laufzustand& z) {
+  z.Daten.Datenfenster = OhneWerte(z.Daten.Datenfenster);
+}
 
 }  // namespace velmora

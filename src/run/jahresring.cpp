@@ -12,8 +12,8 @@
 namespace velmora {
 
 bool NachSommerwendeAm(const Laufzustand& z, int32_t monat, double tag) {
-  return !((monat == 12 && tag > z.WinterwendeTag) || monat < 6 ||
-           (monat == 6 && tag < z.SommerwendeTag));
+  return !((monat == 12 && tag > z.Wenden.WinterwendeTag) || monat < 6 ||
+           (monat == 6 && tag < z.Wenden.SommerwendeTag));
 }
 
 double Aufgangswinkel(Darstellung modus, double azimutAufgang, double zeitAufgang) {
@@ -41,15 +41,15 @@ PunktD Q(const Laufzustand& z, double winkel) {
 }
 
 double Aufgangswinkel(const Laufzustand& z, const AufUnterErgebnis& e) {
-  return Aufgangswinkel(z.Modus, e.AzimutAufgang, e.ZeitAufgang);
+  return Aufgangswinkel(z.Eingabe.Modus, e.AzimutAufgang, e.ZeitAufgang);
 }
 
 // Where the rise height of a day with rise angle `heute` meets the ring.
 void Schnittpunkt(const Laufzustand& z, Jahresringwerte& w, double heute, bool nachSommerwende,
                   bool polarfall) {
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
-  const double s = std::sin((heute - 90.0) * kGradInBogen) * z.KreisRadiusExakt;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
+  const double s = std::sin((heute - 90.0) * kGradInBogen) * z.Metrik.KreisRadiusExakt;
   if (polarfall) w.JahreskreisVersatz = 0;
   w.SchnittY = cy - s;
   w.SchnittYPunkt = R(w.SchnittY);
@@ -74,10 +74,10 @@ void Schnittpunkt(const Laufzustand& z, Jahresringwerte& w, double heute, bool n
 
 // The latitude the tables are made for.
 double Tabellenbreite(const Laufzustand& z) {
-  double breite = z.GeoBreite;
+  double breite = z.Eingabe.GeoBreite;
   if (breite > 65) breite = kErsatzbreite;
   if (breite < -65) breite = -kErsatzbreite;
-  if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
+  if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     breite = breite >= 0 ? kErsatzbreite : -kErsatzbreite;
   }
   return breite;
@@ -86,20 +86,20 @@ double Tabellenbreite(const Laufzustand& z) {
 // The ring's reference radius and offset from the solstice rises.
 void RingAusWenden(const Laufzustand& z, Jahresringwerte& w, Sonnenrechner& sonne,
                    const AufUnterEingabe& ein) {
-  const double cy = z.HorizontY;
+  const double cy = z.Metrik.HorizontY;
   const auto aufgangY = [&](double jd) {
     const double a = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
-    return std::sin((90.0 - a) * kGradInBogen) * z.KreisRadiusExakt + cy;
+    return std::sin((90.0 - a) * kGradInBogen) * z.Metrik.KreisRadiusExakt + cy;
   };
-  w.SommerAufgangY = aufgangY(z.SommerwendeJD);
-  w.WinterAufgangY = aufgangY(z.WinterwendeJD);
+  w.SommerAufgangY = aufgangY(z.Wenden.SommerwendeJD);
+  w.WinterAufgangY = aufgangY(z.Wenden.WinterwendeJD);
 
   const double r = std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2;
   w.JahreskreisRadiusExakt = r;
   w.JahreskreisRadiusRef = r;
   if (ein.Breite < 0) {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY - r - cy);
-  } else if (z.Modus == Darstellung::Zeitkreis && z.AufUnter3.Checked) {
+  } else if (z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter3.Checked) {
     w.JahreskreisVersatz = -std::abs(w.SommerAufgangY + r - cy);
   } else {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY + r - cy);
@@ -111,8 +111,8 @@ void RingAusWenden(const Laufzustand& z, Jahresringwerte& w, Sonnenrechner& sonn
 // its rightmost point, BogenGrenze right of the centre, and P1, with its
 // centre on the horizon line.
 void HalberRing(const Laufzustand& z, Jahresringwerte& w, double w2) {
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
   const double r = w.JahreskreisRadiusExakt;
   const double p2x = cx + w.BogenGrenze;
   const double p1x = cx + w.BogenGrenze + (std::cos(w2) - 1) * r;
@@ -130,19 +130,19 @@ void HalberRing(const Laufzustand& z, Jahresringwerte& w, double w2) {
 }  // namespace
 
 void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne) {
-  z.Ring.Jahreskreisfaktor = 1.0;
+  z.Metrik.Ring.Jahreskreisfaktor = 1.0;
   JahresringTabellen(z, sonne);
 }
 
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
-  Jahresringwerte& w = z.Ring;
+  Jahresringwerte& w = z.Metrik.Ring;
   AufUnterEingabe ein = AufUnterEingabeAus(z);
   ein.Breite = Tabellenbreite(z);
   RingAusWenden(z, w, sonne, ein);
 
-  const int n = std::clamp(z.Jahreslaenge, 0, 366);
+  const int n = std::clamp(z.Lauf.Jahreslaenge, 0, 366);
   for (int i = 1; i <= n; ++i) {
-    const double jd = z.SommerwendeJD - 1 + i;
+    const double jd = z.Wenden.SommerwendeJD - 1 + i;
     const Kalenderdatum datum = KalenderDatum(jd);
     const double heute = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
     Schnittpunkt(z, w, heute, NachSommerwendeAm(z, datum.Monat, datum.Tag), false);
@@ -153,44 +153,46 @@ void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
 }
 
 void JahresringTagesmarke(Laufzustand& z) {
-  const double cy = z.HorizontY;
-  const double a = z.Modus == Darstellung::Zeitkreis ? ZeitWinkel(z.ZeitAufgang) : z.AzimutAufgang;
-  if (a == 0 && z.SommerhalbjahrOrt) {
+  const double cy = z.Metrik.HorizontY;
+  const double a = z.Eingabe.Modus == Darstellung::Zeitkreis ? ZeitWinkel(z.Heute.ZeitAufgang)
+                                                             : z.Heute.AzimutAufgang;
+  if (a == 0 && z.Lauf.SommerhalbjahrOrt) {
     // No rise in the summer half: the Sun stays up, the line at the top.
-    z.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.KreisRadius);
+    z.Metrik.Ring.HeuteY = cy - R(std::sin(90.0 * kGradInBogen) * z.Metrik.KreisRadius);
   } else {
-    z.Ring.HeuteY = cy + R(std::sin((90.0 - a) * kGradInBogen) * z.KreisRadius);
+    z.Metrik.Ring.HeuteY = cy + R(std::sin((90.0 - a) * kGradInBogen) * z.Metrik.KreisRadius);
   }
 }
 
 void JahresringAktualisieren(Laufzustand& z) {
-  Jahresringwerte& w = z.Ring;
-  const double cy = z.HorizontY;
-  const double rk = z.KreisRadius;
+  Jahresringwerte& w = z.Metrik.Ring;
+  const double cy = z.Metrik.HorizontY;
+  const double rk = z.Metrik.KreisRadius;
 
   // Solstice rise and set points on the circle.
-  w.JuniAuf = Q(z, z.JuniAufgang);
-  w.JuniUnter = Q(z, z.JuniUntergang);
-  w.DezemberAuf = Q(z, z.DezemberAufgang);
-  w.DezemberUnter = Q(z, z.DezemberUntergang);
-  w.SommerAufgangY = std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk + cy;
-  w.WinterAufgangY = std::sin((90.0 - z.DezemberAufgang) * kGradInBogen) * rk + cy;
-  if (z.Modus == Darstellung::Zeitkreis && w.JuniAuf.y == w.JuniUnter.y && w.JuniAuf.y < cy &&
-      std::abs(z.GeoBreite) > 67) {
+  w.JuniAuf = Q(z, z.Wenden.JuniAufgang);
+  w.JuniUnter = Q(z, z.Wenden.JuniUntergang);
+  w.DezemberAuf = Q(z, z.Wenden.DezemberAufgang);
+  w.DezemberUnter = Q(z, z.Wenden.DezemberUntergang);
+  w.SommerAufgangY = std::sin((90.0 - z.Wenden.JuniAufgang) * kGradInBogen) * rk + cy;
+  w.WinterAufgangY = std::sin((90.0 - z.Wenden.DezemberAufgang) * kGradInBogen) * rk + cy;
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis && w.JuniAuf.y == w.JuniUnter.y &&
+      w.JuniAuf.y < cy && std::abs(z.Eingabe.GeoBreite) > 67) {
     // Polar night at the June solstice: its points are shown mirrored.
-    w.JuniAuf.y = cy - R(std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk);
-    w.JuniUnter.y = cy - R(std::sin((90.0 - z.JuniUntergang) * kGradInBogen) * rk);
-    w.SommerAufgangY = cy - std::sin((90.0 - z.JuniAufgang) * kGradInBogen) * rk;
+    w.JuniAuf.y = cy - R(std::sin((90.0 - z.Wenden.JuniAufgang) * kGradInBogen) * rk);
+    w.JuniUnter.y = cy - R(std::sin((90.0 - z.Wenden.JuniUntergang) * kGradInBogen) * rk);
+    w.SommerAufgangY = cy - std::sin((90.0 - z.Wenden.JuniAufgang) * kGradInBogen) * rk;
   }
 
   // Polar periods as angles on the year circle.
-  const double w1 = z.Tage * kGradProTag * kGradInBogen;
-  const double w2 = z.Halbzahl * kGradProTag * kGradInBogen;
+  const double w1 = z.Metrik.Tage * kGradProTag * kGradInBogen;
+  const double w2 = z.Metrik.Halbzahl * kGradProTag * kGradInBogen;
 
   // Ring radius and centre.
-  w.Sonder66 = z.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked && z.GeoBreite == 66;
-  if (z.Polarfall || w.Sonder66) {
-    w.JahreskreisRadiusExakt = z.KreisRadiusExakt / std::cos(w1);
+  w.Sonder66 =
+      z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked && z.Eingabe.GeoBreite == 66;
+  if (z.Metrik.Polarfall || w.Sonder66) {
+    w.JahreskreisRadiusExakt = z.Metrik.KreisRadiusExakt / std::cos(w1);
   } else {
     w.JahreskreisRadiusExakt = std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2;
   }
@@ -198,25 +200,25 @@ void JahresringAktualisieren(Laufzustand& z) {
   // Tables made for a ring shrunk to a point keep their size.
   w.Jahreskreisfaktor =
       w.JahreskreisRadiusRef == 0 ? 1.0 : w.JahreskreisRadiusExakt / w.JahreskreisRadiusRef;
-  w.MitteY = z.GeoBreite >= 0 ? w.JuniAuf.y + w.JahreskreisRadius
-                              : w.JuniAuf.y - w.JahreskreisRadius;
-  w.BogenGrenze = 0.455 * z.Bildbreite;
+  w.MitteY = z.Eingabe.GeoBreite >= 0 ? w.JuniAuf.y + w.JahreskreisRadius
+                                      : w.JuniAuf.y - w.JahreskreisRadius;
+  w.BogenGrenze = 0.455 * z.Metrik.Bildbreite;
   w.GrosserRing = std::abs(w.JahreskreisRadius) > w.BogenGrenze;
 
   w.HeutePunkt = false;
   if (w.GrosserRing) {
     HalberRing(z, w, w2);
-  } else if (z.Laufart == Laufvariante::Jahreslauf && z.HeuteWinkel != 0) {
-    Schnittpunkt(z, w, z.HeuteWinkel, z.NachSommerwende, z.Polarfall);
+  } else if (z.Eingabe.Laufart == Laufvariante::Jahreslauf && z.Metrik.HeuteWinkel != 0) {
+    Schnittpunkt(z, w, z.Metrik.HeuteWinkel, z.Lauf.NachSommerwende, z.Metrik.Polarfall);
     w.HeutePunkt = true;
   }
 }
 
 void JahresringMarken(Laufzustand& z) {
-  Jahresringwerte& w = z.Ring;
-  const double cy = z.HorizontY;
-  w.MarkenMitteX = z.MitteX;
-  if (z.Polarfall) {
+  Jahresringwerte& w = z.Metrik.Ring;
+  const double cy = z.Metrik.HorizontY;
+  w.MarkenMitteX = z.Metrik.MitteX;
+  if (z.Metrik.Polarfall) {
     w.MarkenMitteY = cy - w.JahreskreisVersatzRef * (w.GrosserRing ? 1.15 : 2.0);
     w.AchseY = cy;
   } else {

@@ -1,5 +1,5 @@
 // The year ring's update steps: everything the circle pictures draw from,
-// worked out before the drawing calls and kept in the run state (z.Ring).
+// worked out before the drawing calls and kept in the run state (z.Metrik.Ring).
 #pragma once
 
 #include "astro/sonne.h"

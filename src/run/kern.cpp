@@ -1,5 +1,9 @@
 #include "run/kern.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
 #include "output/datenausgabe.h"
@@ -8,10 +12,6 @@
 #include "run/eingabe.h"
 #include "run/jahresring.h"
 #include "run/rechnen.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace velmora {
 
@@ -26,14 +26,14 @@ constexpr const char* kEingabefehler = "Eingabefehler";
 void Kern::Hauptprozedur() {
   LaufEinrichten();
   if (!EingabeUebernehmen()) return;
-  if (z_.StartbildAktiv) {
+  if (z_.Steuerung.StartbildAktiv) {
     // The start screen only draws itself.
     szene_.Startbild();
     return;
   }
   LaufVorspann();
   if (!EingabePruefen()) return;
-  if (z_.Modus == Darstellung::Horizontbogen && !z_.StopAngefordert) {
+  if (z_.Eingabe.Modus == Darstellung::Horizontbogen && !z_.Steuerung.StopAngefordert) {
     HorizontbogenSchleife();
   } else {
     TagesSchleife();
@@ -44,17 +44,17 @@ void Kern::Hauptprozedur() {
 // the controls that must not change during a run, the picture metrics.
 void Kern::LaufEinrichten() {
   Laufzustand& z = z_;
-  z.Bildbreite = ob_.ClientBreite();
-  z.Bildhoehe = ob_.ClientHoehe();
-  z.Massstab = z.Bildhoehe / 1024.0;
-  ob_.WeiterPlatzieren(z.Bildbreite / 2 - 66, z.Bildhoehe - 56);
-  if (z.StartbildAktiv) ob_.WeiterSichtbar(true);
+  z.Metrik.Bildbreite = ob_.ClientBreite();
+  z.Metrik.Bildhoehe = ob_.ClientHoehe();
+  z.Metrik.Massstab = z.Metrik.Bildhoehe / 1024.0;
+  ob_.WeiterPlatzieren(z.Metrik.Bildbreite / 2 - 66, z.Metrik.Bildhoehe - 56);
+  if (z.Steuerung.StartbildAktiv) ob_.WeiterSichtbar(true);
 
-  z.WendenGesucht = false;
-  z.LeerlaufUhrGestartet = false;
-  z.EinzelschrittAngefordert = false;
-  z.Aufwaerts = true;
-  z.Standardhoehe = StandardhoeheWaehlen(z);
+  z.Wenden.WendenGesucht = false;
+  z.Steuerung.LeerlaufUhrGestartet = false;
+  z.Steuerung.EinzelschrittAngefordert = false;
+  z.Lauf.Aufwaerts = true;
+  z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
   z.AufUnter1.Enabled = z.AufUnter2.Enabled = z.AufUnter3.Enabled = false;
   feld_.EinzelEnabled = false;
   feld_.VorChecked = false;
@@ -63,14 +63,14 @@ void Kern::LaufEinrichten() {
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
   if (Kreismodus(z) && feld_.RadioIndex == 1) ob_.ReglerFokus();
-  z.Pausiert = false;
-  z.StopAngefordert = false;
+  z.Steuerung.Pausiert = false;
+  z.Steuerung.StopAngefordert = false;
 
-  z.GehtAufUndUnter = true;
-  const bool tief = z.Modus == Darstellung::Horizontbogen || Kreismodus(z);
-  z.HorizontY = z.Bildhoehe / 2 + Runde(z.Massstab * (tief ? 50 : 100));
-  z.MitteX = z.Bildbreite / 2;
-  z.BogenRadius = Runde(z.Bildbreite / 5.0);
+  z.Heute.GehtAufUndUnter = true;
+  const bool tief = z.Eingabe.Modus == Darstellung::Horizontbogen || Kreismodus(z);
+  z.Metrik.HorizontY = z.Metrik.Bildhoehe / 2 + Runde(z.Metrik.Massstab * (tief ? 50 : 100));
+  z.Metrik.MitteX = z.Metrik.Bildbreite / 2;
+  z.Metrik.BogenRadius = Runde(z.Metrik.Bildbreite / 5.0);
 }
 
 // The panel's input, the year length, the reset latitude of the circle
@@ -78,47 +78,49 @@ void Kern::LaufEinrichten() {
 bool Kern::EingabeUebernehmen() {
   Laufzustand& z = z_;
   if (!EingabeLesen()) return false;
-  z.Bezugsjahr = z.StartMonat > 2 ? NaechstesJahr(z.StartJahr) : z.StartJahr;
-  z.Jahreslaenge = Schaltjahr(z.Bezugsjahr) ? 366 : 365;
+  z.Lauf.Bezugsjahr =
+      z.Eingabe.StartMonat > 2 ? NaechstesJahr(z.Eingabe.StartJahr) : z.Eingabe.StartJahr;
+  z.Lauf.Jahreslaenge = Schaltjahr(z.Lauf.Bezugsjahr) ? 366 : 365;
   const bool kreis = Kreismodus(z);
-  if (kreis && z.Laufart != Laufvariante::Jahreslauf) {
-    z.GeoBreite = kErsatzbreite;
+  if (kreis && z.Eingabe.Laufart != Laufvariante::Jahreslauf) {
+    z.Eingabe.GeoBreite = kErsatzbreite;
     EditSetzen(Edit::Breite, "53,5");
   }
-  z.Nordhalbkugel = z.GeoBreite >= 0;
-  z.NordhalbkugelVorher = z.Nordhalbkugel;
-  if (z.Modus == Darstellung::Horizontbogen || (kreis && z.Laufart == Laufvariante::Dauerlauf)) {
+  z.Lauf.Nordhalbkugel = z.Eingabe.GeoBreite >= 0;
+  z.Lauf.NordhalbkugelVorher = z.Lauf.Nordhalbkugel;
+  if (z.Eingabe.Modus == Darstellung::Horizontbogen ||
+      (kreis && z.Eingabe.Laufart == Laufvariante::Dauerlauf)) {
     ReglerPositionSetzen(ReglerPositionAusBreite());
   }
-  z.BreiteVomRegler = false;
-  const bool sued = (z.GeoBreite >= 0) != z.AzimutAufSN;
-  z.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
-  z.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
+  z.Steuerung.BreiteVomRegler = false;
+  const bool sued = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  z.Texte.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
+  z.Texte.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
   DatenausgabefeldBeschriftung(z);
   ob_.DatenfensterGeaendert();
-  if (z.Laufart == Laufvariante::Jahreslauf) {
-    z.Schrittzahl = z.Jahreslaenge;
+  if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) {
+    z.Lauf.Schrittzahl = z.Lauf.Jahreslaenge;
   } else {
-    const double tage = std::ceil((5000.0 - z.StartJahr) * 365.25636);
-    z.Schrittzahl = static_cast<int32_t>(std::clamp(tage, 0.0, 2147483647.0));
+    const double tage = std::ceil((5000.0 - z.Eingabe.StartJahr) * 365.25636);
+    z.Lauf.Schrittzahl = static_cast<int32_t>(std::clamp(tage, 0.0, 2147483647.0));
   }
-  z.JDAktuell = JulianischerTag(z.StartJahr, z.StartMonat, z.StartTag);
-  z.Schritt = 0;
+  z.Lauf.JDAktuell = JulianischerTag(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag);
+  z.Lauf.Schritt = 0;
   return true;
 }
 
 // Data window, pen colours, solstices, time label and listing header.
 void Kern::LaufVorspann() {
   Laufzustand& z = z_;
-  if (z.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
+  if (z.Eingabe.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
   szene_.LaufBeginn();
   WendenFinden(z, sonne_);
-  if (z.Modus == Darstellung::Zeitkreis) {
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     z.Ortszeit1.Checked = true;
     ob_.MenueGeaendert();
   }
-  z.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
-  ob_.MemoBreite(Runde(z.Bildbreite / 1.706667));
+  z.Lauf.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
+  ob_.MemoBreite(Runde(z.Metrik.Bildbreite / 1.706667));
   ob_.MemoSetzen(Listenkopf(z));
 }
 
@@ -137,26 +139,26 @@ bool Kern::EingabeLesen() {
   if (!laenge) return fehler("die geographische Länge eine Zahl");
   const auto breite = DezimalzahlLesen(feld_.EditBreite);
   if (!breite) return fehler("die geographische Breite eine Zahl");
-  z_.StartJahr = *jahr;
-  z_.StartMonat = *monat;
-  z_.StartTag = *tag;
-  z_.GeoLaenge = *laenge;
-  z_.GeoBreite = *breite;
+  z_.Eingabe.StartJahr = *jahr;
+  z_.Eingabe.StartMonat = *monat;
+  z_.Eingabe.StartTag = *tag;
+  z_.Eingabe.GeoLaenge = *laenge;
+  z_.Eingabe.GeoBreite = *breite;
   return true;
 }
 
 bool Kern::EingabePruefen() {
   const Laufzustand& z = z_;
   const char* meldung = nullptr;
-  if (z.StartJahr < -999 || z.StartJahr > 4999) {
+  if (z.Eingabe.StartJahr < -999 || z.Eingabe.StartJahr > 4999) {
     meldung = "Bitte geben Sie eine Jahreszahl zwischen -999 und 4999 ein   ";
-  } else if (z.StartMonat < 1 || z.StartMonat > 12) {
+  } else if (z.Eingabe.StartMonat < 1 || z.Eingabe.StartMonat > 12) {
     meldung = "Bitte geben Sie einen Monat von 1 bis 12 ein   ";
-  } else if (z.StartTag < 1 || z.StartTag > 31) {
+  } else if (z.Eingabe.StartTag < 1 || z.Eingabe.StartTag > 31) {
     meldung = "Bitte geben Sie einen Tag von 1 bis 31 ein    ";
-  } else if (!(-180 <= z.GeoLaenge && z.GeoLaenge <= 180)) {
+  } else if (!(-180 <= z.Eingabe.GeoLaenge && z.Eingabe.GeoLaenge <= 180)) {
     meldung = "Die geographische Länge muß zwischen -180 und +180 liegen   ";
-  } else if (!(-90 <= z.GeoBreite && z.GeoBreite <= 90)) {
+  } else if (!(-90 <= z.Eingabe.GeoBreite && z.Eingabe.GeoBreite <= 90)) {
     meldung = "Die geographische Breite muß zwischen -90 und +90 liegen   ";
   }
   if (meldung == nullptr) return true;
@@ -165,7 +167,7 @@ bool Kern::EingabePruefen() {
 }
 
 bool Kern::Leerlauf() {
-  if (ob_.Uhrzeit() > z_.LetzteAktivitaet + z_.Leerlaufgrenze) {
+  if (ob_.Uhrzeit() > z_.Steuerung.LetzteAktivitaet + z_.Steuerung.Leerlaufgrenze) {
     ButtonEndeClick();
     return true;
   }
@@ -179,27 +181,27 @@ bool Kern::Leerlauf() {
 Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, bool nullNachErsatz) {
   Laufzustand& z = z_;
   AufUnterBerechnung(z, sonne_, jd);
-  const auto null = [&] { return z.AzimutAufgang == 0 || z.AzimutUntergang == 0; };
+  const auto null = [&] { return z.Heute.AzimutAufgang == 0 || z.Heute.AzimutUntergang == 0; };
   bool istNull = null();
-  if (!(std::abs(z.CosH0) <= 1.0)) z.AzimutAufgang = z.AzimutUntergang = ersatz;
+  if (!(std::abs(z.Heute.CosH0) <= 1.0)) z.Heute.AzimutAufgang = z.Heute.AzimutUntergang = ersatz;
   if (nullNachErsatz) istNull = null();
-  if (z.Modus == Darstellung::Zeitkreis) {
-    return {ZeitWinkel(z.ZeitAufgang), ZeitWinkel(z.ZeitUntergang), istNull};
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
+    return {ZeitWinkel(z.Heute.ZeitAufgang), ZeitWinkel(z.Heute.ZeitUntergang), istNull};
   }
-  return {z.AzimutAufgang, z.AzimutUntergang, istNull};
+  return {z.Heute.AzimutAufgang, z.Heute.AzimutUntergang, istNull};
 }
 
 // The solstice days' angles; a polar case when one of them lacks rise or set.
 void Kern::Wendewerte() {
   Laufzustand& z = z_;
-  const bool nord = z.GeoBreite >= 0;
-  const Wendewinkel juni = WendetagWinkel(z.SommerwendeJD, nord ? 180 : 0, false);
-  z.JuniAufgang = juni.auf;
-  z.JuniUntergang = juni.unter;
-  const Wendewinkel dezember = WendetagWinkel(z.WinterwendeJD, nord ? 0 : 180, true);
-  z.DezemberAufgang = dezember.auf;
-  z.DezemberUntergang = dezember.unter;
-  z.Polarfall = juni.null || dezember.null;
+  const bool nord = z.Eingabe.GeoBreite >= 0;
+  const Wendewinkel juni = WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, false);
+  z.Wenden.JuniAufgang = juni.auf;
+  z.Wenden.JuniUntergang = juni.unter;
+  const Wendewinkel dezember = WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, true);
+  z.Wenden.DezemberAufgang = dezember.auf;
+  z.Wenden.DezemberUntergang = dezember.unter;
+  z.Metrik.Polarfall = juni.null || dezember.null;
 }
 
 void Kern::HorizontbogenSchleife() {
@@ -207,22 +209,22 @@ void Kern::HorizontbogenSchleife() {
   for (;;) {
     ob_.BildLoeschen();
     if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
-    if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
     Wendewerte();
     szene_.Horizontbogen();
     szene_.ZentrumMarkieren();
     if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
     Datenausgabefeld(z);
     ob_.DatenfensterGeaendert();
-    if (z.BreiteVomRegler) EditBreiteAusBreite();
+    if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
     ob_.BildZeigen();
     ob_.NachrichtenVerarbeiten();
     ob_.Schlafen(20);
-    if (z.StopAngefordert) return;
+    if (z.Steuerung.StopAngefordert) return;
     // The idle clock starts with the first picture, as in the day loop.
-    if (!z.LeerlaufUhrGestartet) {
-      z.LetzteAktivitaet = ob_.Uhrzeit();
-      z.LeerlaufUhrGestartet = true;
+    if (!z.Steuerung.LeerlaufUhrGestartet) {
+      z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+      z.Steuerung.LeerlaufUhrGestartet = true;
     }
     if (Leerlauf()) return;
   }
@@ -230,29 +232,30 @@ void Kern::HorizontbogenSchleife() {
 
 void Kern::JahreszeitSetzen() {
   Laufzustand& z = z_;
-  const int32_t m = z.Monat;
-  const double t = z.Tag;
-  z.NachSommerwende = NachSommerwendeAm(z, m, t);
+  const int32_t m = z.Lauf.Monat;
+  const double t = z.Lauf.Tag;
+  z.Lauf.NachSommerwende = NachSommerwendeAm(z, m, t);
   const bool nordsommer = (m > 3 || (m == 3 && t > 20)) && (m < 9 || (m == 9 && t < 23));
-  z.SommerhalbjahrOrt = z.GeoBreite >= 0 ? nordsommer : !nordsommer;
+  z.Lauf.SommerhalbjahrOrt = z.Eingabe.GeoBreite >= 0 ? nordsommer : !nordsommer;
 }
 
 void Kern::ListenzeileSchreiben() {
-  if (z_.Pausiert && !z_.EinzelschrittAngefordert) return;
-  if (auto zeile = DatenausgabeMemo(z_, z_.Schritt)) ob_.MemoAnfuegen(*zeile);
+  if (z_.Steuerung.Pausiert && !z_.Steuerung.EinzelschrittAngefordert) return;
+  if (auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt)) ob_.MemoAnfuegen(*zeile);
 }
 
 void Kern::HemisphaereSetzen() {
-  z_.NordhalbkugelVorher = z_.Nordhalbkugel;
-  z_.Nordhalbkugel = z_.GeoBreite >= 0;
+  z_.Lauf.NordhalbkugelVorher = z_.Lauf.Nordhalbkugel;
+  z_.Lauf.Nordhalbkugel = z_.Eingabe.GeoBreite >= 0;
 }
 
 void Kern::TagesSchleife() {
   if (Kreismodus(z_)) KreisVorbereiten();
-  while (z_.Schritt < z_.Schrittzahl) {
+  while (z_.Lauf.Schritt < z_.Lauf.Schrittzahl) {
     if (!TagBeginnen()) return;
-    if (z_.Modus == Darstellung::Tagesbogen && !z_.StopAngefordert) TagesbogenSchritt();
-    if (Kreismodus(z_) && !z_.StopAngefordert) KreisSchritt();
+    if (z_.Eingabe.Modus == Darstellung::Tagesbogen && !z_.Steuerung.StopAngefordert)
+      TagesbogenSchritt();
+    if (Kreismodus(z_) && !z_.Steuerung.StopAngefordert) KreisSchritt();
     if (!SchrittAbschliessen()) return;
   }
 }
@@ -260,10 +263,10 @@ void Kern::TagesSchleife() {
 // The circle's radius and the year ring before the first step.
 void Kern::KreisVorbereiten() {
   Laufzustand& z = z_;
-  z.KreisRadiusExakt = static_cast<double>(z.Bildbreite) / z.Bildhoehe > 1.25
-                           ? z.Bildhoehe / 3.0
-                           : z.Bildbreite / 4.0;
-  z.KreisRadius = Runde(z.KreisRadiusExakt);
+  z.Metrik.KreisRadiusExakt = static_cast<double>(z.Metrik.Bildbreite) / z.Metrik.Bildhoehe > 1.25
+                                  ? z.Metrik.Bildhoehe / 3.0
+                                  : z.Metrik.Bildbreite / 4.0;
+  z.Metrik.KreisRadius = Runde(z.Metrik.KreisRadiusExakt);
   JahresringBeginn(z, sonne_);
 }
 
@@ -273,23 +276,25 @@ void Kern::KreisVorbereiten() {
 bool Kern::TagBeginnen() {
   Laufzustand& z = z_;
   ob_.BildLoeschen();
-  const Kalenderdatum datum = KalenderDatum(z.JDAktuell);
-  z.Jahr = datum.Jahr;
-  z.Monat = datum.Monat;
-  z.Tag = datum.Tag;
+  const Kalenderdatum datum = KalenderDatum(z.Lauf.JDAktuell);
+  z.Lauf.Jahr = datum.Jahr;
+  z.Lauf.Monat = datum.Monat;
+  z.Lauf.Tag = datum.Tag;
   JahreszeitSetzen();
 
-  const bool geschwindigkeit = z.Modus == Darstellung::Tagesbogen ||
-                               (Kreismodus(z) && z.Laufart != Laufvariante::Dauerlauf);
+  const bool geschwindigkeit = z.Eingabe.Modus == Darstellung::Tagesbogen ||
+                               (Kreismodus(z) && z.Eingabe.Laufart != Laufvariante::Dauerlauf);
   ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
-  ++z.Schritt;
-  AufUnterBerechnung(z, sonne_, z.JDAktuell);
-  if (Kreismodus(z)) z.HeuteWinkel = Aufgangswinkel(z.Modus, z.AzimutAufgang, z.ZeitAufgang);
+  ++z.Lauf.Schritt;
+  AufUnterBerechnung(z, sonne_, z.Lauf.JDAktuell);
+  if (Kreismodus(z))
+    z.Metrik.HeuteWinkel =
+        Aufgangswinkel(z.Eingabe.Modus, z.Heute.AzimutAufgang, z.Heute.ZeitAufgang);
   ob_.NachrichtenVerarbeiten();
 
-  if (ob_.BildschirmBreite() != z.BildschirmBreiteStart ||
-      ob_.BildschirmHoehe() != z.BildschirmHoeheStart) {
-    ob_.Meldung(z.TextAufloesungGeaendert, z.TextWarnung);
+  if (ob_.BildschirmBreite() != z.Metrik.BildschirmBreiteStart ||
+      ob_.BildschirmHoehe() != z.Metrik.BildschirmHoeheStart) {
+    ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
     return false;
   }
   return true;
@@ -303,24 +308,24 @@ void Kern::DatenZeigen() {
 void Kern::TagesbogenSchritt() {
   szene_.Tagesbogen();
   DatenZeigen();
-  if (z_.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
-  if (z_.Laufart == Laufvariante::Sonderlauf && !z_.Pausiert) ButtonPauseClick();
+  if (z_.Eingabe.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
+  if (z_.Eingabe.Laufart == Laufvariante::Sonderlauf && !z_.Steuerung.Pausiert) ButtonPauseClick();
 }
 
 // The latitude of the step: from the slider ("breitenabhängig") or one
 // degree on towards the pole it is heading for ("Pulsieren").
 void Kern::BreiteWeiterstellen() {
   Laufzustand& z = z_;
-  if (z.Laufart == Laufvariante::Dauerlauf) {
-    if (z.BreiteVomRegler) z.GeoBreite = feld_.Position - 90;
+  if (z.Eingabe.Laufart == Laufvariante::Dauerlauf) {
+    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
   } else {
-    z.GeoBreite = RundeGerade(z.GeoBreite);
-    if (z.Aufwaerts) {
-      z.GeoBreite = std::min(z.GeoBreite + 1, 90.0);
-      if (z.GeoBreite == 90) z.Aufwaerts = false;
+    z.Eingabe.GeoBreite = RundeGerade(z.Eingabe.GeoBreite);
+    if (z.Lauf.Aufwaerts) {
+      z.Eingabe.GeoBreite = std::min(z.Eingabe.GeoBreite + 1, 90.0);
+      if (z.Eingabe.GeoBreite == 90) z.Lauf.Aufwaerts = false;
     } else {
-      z.GeoBreite = std::max(z.GeoBreite - 1, -90.0);
-      if (z.GeoBreite == -90) z.Aufwaerts = true;
+      z.Eingabe.GeoBreite = std::max(z.Eingabe.GeoBreite - 1, -90.0);
+      if (z.Eingabe.GeoBreite == -90) z.Lauf.Aufwaerts = true;
     }
   }
   HemisphaereSetzen();
@@ -328,7 +333,7 @@ void Kern::BreiteWeiterstellen() {
 
 void Kern::KreisSchritt() {
   Laufzustand& z = z_;
-  const bool jahreslauf = z.Laufart == Laufvariante::Jahreslauf;
+  const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
   if (jahreslauf) {
     JahresringTagesmarke(z);
     DatenZeigen();
@@ -337,19 +342,19 @@ void Kern::KreisSchritt() {
     BreiteWeiterstellen();
   }
   Wendewerte();
-  if (z.Polarfall) {
-    const Wiederaufgang w =
-        TageWiederaufgang(z, sonne_, z.GeoBreite >= 0 ? z.SommerwendeJD : z.WinterwendeJD);
-    z.Tage = w.Tage;
-    z.Halbzahl = w.Halbzahl;
+  if (z.Metrik.Polarfall) {
+    const Wiederaufgang w = TageWiederaufgang(
+        z, sonne_, z.Eingabe.GeoBreite >= 0 ? z.Wenden.SommerwendeJD : z.Wenden.WinterwendeJD);
+    z.Metrik.Tage = w.Tage;
+    z.Metrik.Halbzahl = w.Halbzahl;
   }
   if (!jahreslauf) {
     DatenZeigen();
-    if (z.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
+    if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
   }
   JahresringAktualisieren(z);
   szene_.Kreisbild();
-  if (z.NordhalbkugelVorher != z.Nordhalbkugel) {
+  if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     // The equator was crossed: solstices and ring tables of the new side.
     WendenFinden(z, sonne_);
     JahresringTabellen(z, sonne_);
@@ -357,7 +362,7 @@ void Kern::KreisSchritt() {
   JahresringMarken(z);
   szene_.Jahresring();
   szene_.ZentrumMarkieren();
-  if (z.BreiteVomRegler) EditBreiteAusBreite();
+  if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
 }
 
 // Messages, the globe, the picture shown, pause and single step, the idle
@@ -365,14 +370,14 @@ void Kern::KreisSchritt() {
 bool Kern::SchrittAbschliessen() {
   Laufzustand& z = z_;
   ob_.NachrichtenVerarbeiten();
-  if (z.StopAngefordert) return false;
+  if (z.Steuerung.StopAngefordert) return false;
   if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
   ob_.BildZeigen();
-  if (z.Pausiert) PauseOderEinzelschritt();
-  z.JDAktuell += 1;
-  if (!z.LeerlaufUhrGestartet) {
-    z.LetzteAktivitaet = ob_.Uhrzeit();
-    z.LeerlaufUhrGestartet = true;
+  if (z.Steuerung.Pausiert) PauseOderEinzelschritt();
+  z.Lauf.JDAktuell += 1;
+  if (!z.Steuerung.LeerlaufUhrGestartet) {
+    z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+    z.Steuerung.LeerlaufUhrGestartet = true;
   }
   return !Leerlauf();
 }
@@ -382,15 +387,17 @@ bool Kern::SchrittAbschliessen() {
 void Kern::PauseOderEinzelschritt() {
   Laufzustand& z = z_;
   ob_.Schlafen(10);
-  const bool puls = Kreismodus(z) && z.Laufart == Laufvariante::Sonderlauf;
-  const int zurueck = z.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
-  z.Schritt -= zurueck;
-  z.JDAktuell -= zurueck;
-  if (puls) z.GeoBreite += z.Aufwaerts ? -zurueck : zurueck;
-  z.EinzelschrittAngefordert = false;
+  const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
+  const int zurueck = z.Steuerung.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
+  z.Lauf.Schritt -= zurueck;
+  z.Lauf.JDAktuell -= zurueck;
+  if (puls) z.Eingabe.GeoBreite += z.Lauf.Aufwaerts ? -zurueck : zurueck;
+  z.Steuerung.EinzelschrittAngefordert = false;
 }
 
-void Kern::EditBreiteAusBreite() { EditSetzen(Edit::Breite, Allgemein(z_.GeoBreite, z_.Dezimaltrenner)); }
+void Kern::EditBreiteAusBreite() {
+  EditSetzen(Edit::Breite, Allgemein(z_.Eingabe.GeoBreite, z_.Daten.Dezimaltrenner));
+}
 
 // --- Control panel ------------------------------------------------------------
 
@@ -399,7 +406,7 @@ void Kern::ButtonBerechnenClick() {
     // A click during a run ends it; the new run starts once it has
     // returned, so runs never nest.
     neustart_ = true;
-    z_.StopAngefordert = true;
+    z_.Steuerung.StopAngefordert = true;
     return;
   }
   do {
@@ -411,9 +418,9 @@ void Kern::ButtonBerechnenClick() {
 }
 
 void Kern::ButtonPauseClick() {
-  z_.Pausiert = !z_.Pausiert;
-  if (z_.Pausiert) {
-    z_.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.Pausiert = !z_.Steuerung.Pausiert;
+  if (z_.Steuerung.Pausiert) {
+    z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
     feld_.EinzelEnabled = true;
     feld_.VorEnabled = !Kreismodus(z_) && feld_.RadioIndex == 2;
   } else {
@@ -423,31 +430,35 @@ void Kern::ButtonPauseClick() {
   ob_.BedienfeldGeaendert();
 }
 
-void Kern::ButtonEinzelClick() { z_.EinzelschrittAngefordert = true; }
+void Kern::ButtonEinzelClick() {
+  z_.Steuerung.EinzelschrittAngefordert = true;
+}
 
 void Kern::ButtonEndeClick() {
-  z_.StopAngefordert = true;
+  z_.Steuerung.StopAngefordert = true;
   neustart_ = false;  // a stop also cancels a start waiting for the old run
   z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
-  if (z_.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
+  if (z_.Eingabe.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
 }
 
 void Kern::TrackBar1Change() {
-  z_.LetzteAktivitaet = ob_.Uhrzeit();
-  z_.BreiteVomRegler = true;
+  z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.BreiteVomRegler = true;
 }
 
-void Kern::EditBreiteChange() { z_.BreiteVomRegler = false; }
+void Kern::EditBreiteChange() {
+  z_.Steuerung.BreiteVomRegler = false;
+}
 
 void Kern::RadioGroup1Click() {
   if (feld_.RadioIndex < 0 || feld_.RadioIndex > 2) return;
-  z_.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
+  z_.Eingabe.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
   if (!Kreismodus(z_)) return;
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
-  if (z_.Laufart == Laufvariante::Dauerlauf) {
+  if (z_.Eingabe.Laufart == Laufvariante::Dauerlauf) {
     ReglerAlsBreite();
   } else {
     ReglerAlsGeschwindigkeit();
@@ -494,7 +505,7 @@ void Kern::VorSetzen(bool checked) {
 
 int Kern::ReglerPositionAusBreite() const {
   // A latitude outside -90..90 is refused later; the slider never sees it.
-  return Runde(std::clamp(z_.GeoBreite, -90.0, 90.0)) + 90;
+  return Runde(std::clamp(z_.Eingabe.GeoBreite, -90.0, 90.0)) + 90;
 }
 
 void Kern::ReglerAlsGeschwindigkeit() {
@@ -518,7 +529,7 @@ void Kern::ReglerAlsBreite() {
 // --- Display modes ------------------------------------------------------------
 
 void Kern::ModusWaehlen(Darstellung modus) {
-  z_.Modus = modus;
+  z_.Eingabe.Modus = modus;
   z_.Tagesbogen1.Checked = modus == Darstellung::Tagesbogen;
   z_.Horizontbogen1.Checked = modus == Darstellung::Horizontbogen;
   z_.Horizontkreis1.Checked = modus == Darstellung::Horizontkreis;
@@ -582,7 +593,7 @@ void Kern::DarstellungEnde() {
 void Kern::ButtonWeiterClick() {
   ob_.WeiterSichtbar(false);
   ob_.BedienfeldSichtbar(true);
-  z_.StartbildAktiv = false;
+  z_.Steuerung.StartbildAktiv = false;
   szene_.StartbildFreigeben();
   ButtonEndeClick();
 }
@@ -608,13 +619,13 @@ void Kern::Ausgabe1Click() {
 void Kern::AusgabefeldClick() {
   ob_.DatenfensterSichtbar(!z_.Ausgabefeld.Checked);
   z_.Ausgabefeld.Checked = !z_.Ausgabefeld.Checked;
-  z_.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
+  z_.Eingabe.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
   ob_.MenueGeaendert();
 }
 
 void Kern::AzimutSNClick() {
   z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
-  z_.AzimutAufSN = z_.AzimutSN.Checked;
+  z_.Eingabe.AzimutAufSN = z_.AzimutSN.Checked;
   ob_.MenueGeaendert();
 }
 

@@ -12,8 +12,10 @@ void AufUnterWaehlen(Laufzustand& z, int welcher) {
 }
 
 Wendensuche SucheFuer(const Laufzustand& z) {
-  if (z.Modus == Darstellung::Horizontkreis || z.Modus == Darstellung::Horizontbogen) return Wendensuche::Azimut;
-  if (z.Modus == Darstellung::Zeitkreis) return Wendensuche::Aufgangszeit;
+  if (z.Eingabe.Modus == Darstellung::Horizontkreis ||
+      z.Eingabe.Modus == Darstellung::Horizontbogen)
+    return Wendensuche::Azimut;
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) return Wendensuche::Aufgangszeit;
   return Wendensuche::Keine;
 }
 }  // namespace
@@ -24,34 +26,40 @@ double StandardhoeheWaehlen(const Laufzustand& z) {
   return kHoeheGeometrisch;
 }
 
-void AufUnter1Click(Laufzustand& z) { AufUnterWaehlen(z, 1); }
-void AufUnter2Click(Laufzustand& z) { AufUnterWaehlen(z, 2); }
-void AufUnter3Click(Laufzustand& z) { AufUnterWaehlen(z, 3); }
+void AufUnter1Click(Laufzustand& z) {
+  AufUnterWaehlen(z, 1);
+}
+void AufUnter2Click(Laufzustand& z) {
+  AufUnterWaehlen(z, 2);
+}
+void AufUnter3Click(Laufzustand& z) {
+  AufUnterWaehlen(z, 3);
+}
 
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
-  return {z.GeoBreite, z.GeoLaenge, z.Standardhoehe, z.MEZ1.Checked, z.Ortszeit1.Checked,
-          z.Sommerzeit1.Checked};
+  return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe, z.MEZ1.Checked,
+          z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
 }
 
 void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
   if (!folge.Gerechnet) return;
   const AufUnterErgebnis& e = folge.Letzter;
-  z.ZeitKulmination = e.ZeitKulmination;
-  z.ZeitAufgang = e.ZeitAufgang;
-  z.ZeitUntergang = e.ZeitUntergang;
-  z.ZeitTextKulmination = e.ZeitTextKulmination;
-  z.SommerzeitKulmination = e.SommerzeitKulmination;
+  z.Heute.ZeitKulmination = e.ZeitKulmination;
+  z.Heute.ZeitAufgang = e.ZeitAufgang;
+  z.Heute.ZeitUntergang = e.ZeitUntergang;
+  z.Heute.ZeitTextKulmination = e.ZeitTextKulmination;
+  z.Heute.SommerzeitKulmination = e.SommerzeitKulmination;
   if (folge.MitTexten) {
-    z.ZeitTextAufgang = e.ZeitTextAufgang;
-    z.ZeitTextUntergang = e.ZeitTextUntergang;
-    z.SommerzeitAufgang = e.SommerzeitAufgang;
-    z.SommerzeitUntergang = e.SommerzeitUntergang;
+    z.Heute.ZeitTextAufgang = e.ZeitTextAufgang;
+    z.Heute.ZeitTextUntergang = e.ZeitTextUntergang;
+    z.Heute.SommerzeitAufgang = e.SommerzeitAufgang;
+    z.Heute.SommerzeitUntergang = e.SommerzeitUntergang;
   }
-  z.Mittagshoehe = e.Mittagshoehe;
-  z.AzimutAufgang = e.AzimutAufgang;
-  z.AzimutUntergang = e.AzimutUntergang;
-  z.GehtAufUndUnter = e.GehtAufUndUnter;
-  z.CosH0 = e.CosH0;
+  z.Heute.Mittagshoehe = e.Mittagshoehe;
+  z.Heute.AzimutAufgang = e.AzimutAufgang;
+  z.Heute.AzimutUntergang = e.AzimutUntergang;
+  z.Heute.GehtAufUndUnter = e.GehtAufUndUnter;
+  z.Heute.CosH0 = e.CosH0;
 }
 
 void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
@@ -62,32 +70,32 @@ void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
 
 void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {
   WendenEingabe ein;
-  ein.StartJahr = z.StartJahr;
-  ein.StartMonat = z.StartMonat;
-  ein.StartTag = z.StartTag;
+  ein.StartJahr = z.Eingabe.StartJahr;
+  ein.StartMonat = z.Eingabe.StartMonat;
+  ein.StartTag = z.Eingabe.StartTag;
   ein.Ort = AufUnterEingabeAus(z);
   ein.Suche = SucheFuer(z);
-  ein.Ersatzbreite = z.WendenGesucht || z.AufUnter1.Checked;
-  ein.SommerwendeJD = z.SommerwendeJD;
-  ein.WinterwendeJD = z.WinterwendeJD;
+  ein.Ersatzbreite = z.Wenden.WendenGesucht || z.AufUnter1.Checked;
+  ein.SommerwendeJD = z.Wenden.SommerwendeJD;
+  ein.WinterwendeJD = z.Wenden.WinterwendeJD;
   const WendenErgebnis e = WendenSuchen(sonne, ein);
 
-  z.Bezugsjahr = e.Bezugsjahr;
-  z.SommerwendeJD = e.SommerwendeJD;
-  z.WinterwendeJD = e.WinterwendeJD;
-  z.Jahr = e.Juni.Jahr;
-  z.Monat = e.Juni.Monat;
-  z.Tag = e.Juni.Tag;
-  z.SommerwendeTag = e.SommerwendeTag;
-  z.WinterwendeJahr = e.Dezember.Jahr;
-  z.WinterwendeMonat = e.Dezember.Monat;
-  z.WinterwendeTagGenau = e.Dezember.Tag;
-  z.WinterwendeTag = e.WinterwendeTag;
-  z.WendeVersatz = e.WendeVersatz;
-  if (e.JuniAufgang) z.JuniAufgang = *e.JuniAufgang;
-  if (e.DezemberAufgang) z.DezemberAufgang = *e.DezemberAufgang;
+  z.Lauf.Bezugsjahr = e.Bezugsjahr;
+  z.Wenden.SommerwendeJD = e.SommerwendeJD;
+  z.Wenden.WinterwendeJD = e.WinterwendeJD;
+  z.Lauf.Jahr = e.Juni.Jahr;
+  z.Lauf.Monat = e.Juni.Monat;
+  z.Lauf.Tag = e.Juni.Tag;
+  z.Wenden.SommerwendeTag = e.SommerwendeTag;
+  z.Wenden.WinterwendeJahr = e.Dezember.Jahr;
+  z.Wenden.WinterwendeMonat = e.Dezember.Monat;
+  z.Wenden.WinterwendeTagGenau = e.Dezember.Tag;
+  z.Wenden.WinterwendeTag = e.WinterwendeTag;
+  z.Wenden.WendeVersatz = e.WendeVersatz;
+  if (e.JuniAufgang) z.Wenden.JuniAufgang = *e.JuniAufgang;
+  if (e.DezemberAufgang) z.Wenden.DezemberAufgang = *e.DezemberAufgang;
   AufUnterUebernehmen(z, e.Folge);
-  z.WendenGesucht = true;
+  z.Wenden.WendenGesucht = true;
 }
 
 Wiederaufgang TageWiederaufgang(Laufzustand& z, Sonnenrechner& sonne, double jd) {

@@ -2,9 +2,9 @@
 // of the window's size.
 #pragma once
 
-#include "zustand/laufzustand.h"
-
 #include <cstdint>
+
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 

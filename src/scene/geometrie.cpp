@@ -24,22 +24,25 @@ std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
 }
 }  // namespace
 
-int32_t TagesbogenBreite(const Laufzustand& z) { return Runde(z.Bildbreite * 0.844); }
+int32_t TagesbogenBreite(const Laufzustand& z) {
+  return Runde(z.Metrik.Bildbreite * 0.844);
+}
 
 std::optional<Punkt> TagesbogenPunkt(const Laufzustand& z, int32_t u, double azimut, double hoehe) {
-  return Verschoben(z.MitteX, u / 2.0 * azimut / 180.0, z.HorizontY, u / 4.0 * -hoehe / 90.0);
+  return Verschoben(z.Metrik.MitteX, u / 2.0 * azimut / 180.0, z.Metrik.HorizontY,
+                    u / 4.0 * -hoehe / 90.0);
 }
 
 std::optional<Punkt> HorizontbogenPunkt(const Laufzustand& z, double azimut) {
   const double w = (-azimut - 90.0) * kGradInBogen;
-  return Verschoben(z.MitteX, std::cos(w) * z.BogenRadius, z.HorizontY,
-                    -RundeGerade(std::sin(w) * z.BogenRadius));
+  return Verschoben(z.Metrik.MitteX, std::cos(w) * z.Metrik.BogenRadius, z.Metrik.HorizontY,
+                    -RundeGerade(std::sin(w) * z.Metrik.BogenRadius));
 }
 
 std::optional<Punkt> KreisPunkt(const Laufzustand& z, double winkel) {
   const double w = (90.0 - winkel) * kGradInBogen;
-  return Verschoben(z.MitteX, -RundeGerade(std::cos(w) * z.KreisRadius), z.HorizontY,
-                    std::sin(w) * z.KreisRadius);
+  return Verschoben(z.Metrik.MitteX, -RundeGerade(std::cos(w) * z.Metrik.KreisRadius),
+                    z.Metrik.HorizontY, std::sin(w) * z.Metrik.KreisRadius);
 }
 
 void ZentrumMarkieren(Leinwand& l, int32_t x, int32_t y) {

@@ -26,9 +26,9 @@ void Einpassen(Leinwand& l, int bild, int64_t links, int64_t oben, int64_t recht
 void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   // Radius 92 pixels at a width of 1280, in the lower-left corner with a
   // margin of 10.
-  const auto g = Gerundet(92 * z.MassstabBreite);
+  const auto g = Gerundet(92 * z.Metrik.MassstabBreite);
   if (!g) return;
-  const int64_t unten = static_cast<int64_t>(z.Bildhoehe) - 10;
+  const int64_t unten = static_cast<int64_t>(z.Metrik.Bildhoehe) - 10;
 
   l.PinselFarbe(clRed);
   Einpassen(l, kErdkugel, 10, unten - 2 * *g, 10 + 2 * *g, unten, true);
@@ -36,7 +36,7 @@ void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   // The observer's latitude on the right-hand rim: the equator at the
   // rightmost point, the poles at top and bottom. The dot is outlined with
   // the pen the picture before left (white, 1 pixel).
-  const double breite = z.GeoBreite * kGradInBogen;
+  const double breite = z.Eingabe.GeoBreite * kGradInBogen;
   const auto dx = Gerundet(std::cos(breite) * static_cast<double>(*g));
   const auto dy = Gerundet(std::sin(breite) * static_cast<double>(*g));
   if (!dx || !dy) return;
@@ -50,9 +50,9 @@ void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
 void HimmelsscheibeZeichnen(const Laufzustand& z, Leinwand& l) {
   // Stretched about the horizon arc's centre to a little more than its
   // diameter, reaching 2/256 of the radius further left than right.
-  const int64_t cx = z.MitteX;
-  const int64_t cy = z.HorizontY;
-  const int64_t rb = z.BogenRadius;
+  const int64_t cx = z.Metrik.MitteX;
+  const int64_t cy = z.Metrik.HorizontY;
+  const int64_t rb = z.Metrik.BogenRadius;
   const auto teil = [rb](int64_t zaehler) {
     return Gerundet(static_cast<double>(zaehler * rb) / 256).value_or(0);
   };

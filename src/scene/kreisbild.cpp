@@ -116,7 +116,7 @@ bool Enthalten(const int (&liste)[N], int m) {
 
 // The table length actually usable.
 int Tabellenlaenge(const Laufzustand& z) {
-  return std::clamp(z.Jahreslaenge, 0, 366);
+  return std::clamp(z.Lauf.Jahreslaenge, 0, 366);
 }
 
 }  // namespace
@@ -132,9 +132,9 @@ namespace {
 
 // The year ring, a whole band or its right half, and today's dot on it.
 void RingZeichnen(const Laufzustand& z, Leinwand& l) {
-  const Jahresringwerte& w = z.Ring;
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
+  const Jahresringwerte& w = z.Metrik.Ring;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
   const PunktD jr = w.JuniAuf, dr = w.DezemberAuf;
   l.PinselFarbe(clNone);
   l.PinselArt(Pinselart::Klar);
@@ -149,7 +149,7 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
     Bogen(l, p2x - R(2 * w.Rho), cy - rho, p2x, cy + rho, xm, cy + rho, xm, cy - rho);
   } else {
     int breite = kRingBreite;
-    if (!z.Polarfall) {
+    if (!z.Metrik.Polarfall) {
       const double b = Halb(std::abs(jr.y - dr.y));
       if (b < kRingBreite) breite = static_cast<int>(b);
     }
@@ -157,10 +157,10 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
     l.StiftBreite(breite);
     l.StiftFarbe(clOrange);
     const double rj = w.JahreskreisRadius;
-    if (z.Polarfall || w.Sonder66) {
+    if (z.Metrik.Polarfall || w.Sonder66) {
       Ellipse(l, cx - rj + kRingEinzug, cy - rj + kRingEinzug, cx + rj - kRingEinzug,
               cy + rj - kRingEinzug);
-    } else if (z.GeoBreite >= 0) {
+    } else if (z.Eingabe.GeoBreite >= 0) {
       Ellipse(l, cx - rj + kRingEinzug, jr.y + kRingEinzug, cx + rj - kRingEinzug,
               dr.y - kRingEinzug);
     } else {
@@ -182,28 +182,28 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
 
 // The day marks, scaled about their middle, and the month letters.
 void TagesmarkenZeichnen(const Laufzustand& z, Leinwand& l, int n) {
-  const Jahresringwerte& w = z.Ring;
+  const Jahresringwerte& w = z.Metrik.Ring;
   int buchstabe = 0;
   l.SchriftFarbe(clBlack);
   l.SchriftGroesse(12);
   l.SchriftName("Arial");
   if (n > 0) {
     const double f = w.Jahreskreisfaktor;
-    const int64_t g = z.WendeVersatz;
+    const int64_t g = z.Wenden.WendeVersatz;
     // The marks are turned by the days between the solstice and 21 June.
     const double drehung = static_cast<double>(g) * 2 * std::numbers::pi / n;
     const double schub = w.GrosserRing ? w.BogenGrenze - w.Rho + kRingEinzug : 0.0;
-    const Versatz* versatz = z.GeoBreite >= 0 ? kBuchstabeNord : kBuchstabeSued;
+    const Versatz* versatz = z.Eingabe.GeoBreite >= 0 ? kBuchstabeNord : kBuchstabeSued;
     for (int64_t i = g + 1; i <= g + n; ++i) {
       const int m = static_cast<int>(i - g);
       const double winkel = w.TagesmarkeWinkel[m - 1];
       double richtung;
-      if (z.Modus != Darstellung::Zeitkreis) {
+      if (z.Eingabe.Modus != Darstellung::Zeitkreis) {
         richtung = drehung + winkel;
       } else {
-        richtung = z.GeoBreite >= 0 ? winkel - drehung : winkel + drehung;
+        richtung = z.Eingabe.GeoBreite >= 0 ? winkel - drehung : winkel + drehung;
       }
-      const int h = TagesmarkeHalblaenge(m, n, z.GeoBreite);
+      const int h = TagesmarkeHalblaenge(m, n, z.Eingabe.GeoBreite);
       // Table day of pass i, whatever the offset.
       const int64_t d = ((i - 1) % n + n) % n + 1;
       const double xb = w.TagesmarkeX[d - 1] * f + (1 - f) * w.MarkenMitteX;
@@ -225,15 +225,15 @@ void TagesmarkenZeichnen(const Laufzustand& z, Leinwand& l, int n) {
 
 // The tick scale around the ring.
 void TeilstricheZeichnen(const Laufzustand& z, Leinwand& l, int n) {
-  const Jahresringwerte& w = z.Ring;
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
+  const Jahresringwerte& w = z.Metrik.Ring;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
   if (z.Teilstriche1.Checked && n > 0) {
     const double schritt = w.GrosserRing ? 1.0 : 360.0 / n;
     l.StiftFarbe(clAqua);
     const double rho = w.GrosserRing ? R(w.Rho) : w.JahreskreisRadius;
-    const bool mittig = z.JuniAufgang == 180 || z.JuniUntergang == 180 ||
-                        z.DezemberAufgang == 180 || z.DezemberUntergang == 180;
+    const bool mittig = z.Wenden.JuniAufgang == 180 || z.Wenden.JuniUntergang == 180 ||
+                        z.Wenden.DezemberAufgang == 180 || z.Wenden.DezemberUntergang == 180;
     const double yc = mittig ? cy : w.MitteY;
     const double xo = w.GrosserRing ? R(w.BogenGrenze - w.Rho) : 0.0;
     const bool rot91 = std::abs(w.JahreskreisRadius) < w.BogenGrenze;
@@ -253,10 +253,10 @@ void TeilstricheZeichnen(const Laufzustand& z, Leinwand& l, int n) {
 }  // namespace
 
 void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
-  const Jahresringwerte& w = z.Ring;
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
-  const double rk = z.KreisRadius;
+  const Jahresringwerte& w = z.Metrik.Ring;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
+  const double rk = z.Metrik.KreisRadius;
   const PunktD jr = w.JuniAuf, js = w.JuniUnter, dr = w.DezemberAuf, ds = w.DezemberUnter;
 
   RingZeichnen(z, l);
@@ -287,14 +287,14 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
   l.PinselArt(Pinselart::Klar);
   l.StiftFarbe(clWhite);
   l.StiftArt(Stiftart::Punkt);
-  const double links = R(0.025 * z.Bildbreite);
-  const double rechts = R(0.975 * z.Bildbreite);
+  const double links = R(0.025 * z.Metrik.Bildbreite);
+  const double rechts = R(0.975 * z.Metrik.Bildbreite);
   Linie(l, links, jr.y, rechts, js.y);
   Linie(l, links, dr.y, rechts, ds.y);
   l.StiftArt(Stiftart::Solid);
 
   // Today's rise height.
-  if (z.Laufart == Laufvariante::Jahreslauf) {
+  if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) {
     l.StiftFarbe(clRed);
     Linie(l, links, w.HeuteY, rechts, w.HeuteY);
     l.StiftFarbe(clWhite);
@@ -302,10 +302,10 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
 }
 
 void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
-  const Jahresringwerte& w = z.Ring;
-  const double cx = z.MitteX;
-  const double cy = z.HorizontY;
-  const double rk = z.KreisRadius;
+  const Jahresringwerte& w = z.Metrik.Ring;
+  const double cx = z.Metrik.MitteX;
+  const double cy = z.Metrik.HorizontY;
+  const double rk = z.Metrik.KreisRadius;
   const int n = Tabellenlaenge(z);
   TagesmarkenZeichnen(z, l, n);
   TeilstricheZeichnen(z, l, n);
@@ -313,16 +313,16 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
   // Axes through the centre, seen only where they cross the picture.
   l.StiftFarbe(clBlack);
   l.StiftArt(Stiftart::Punkt);
-  Linie(l, cx, 0, cx, z.Bildhoehe);
-  Linie(l, 0, w.AchseY, z.Bildbreite, w.AchseY);
+  Linie(l, cx, 0, cx, z.Metrik.Bildhoehe);
+  Linie(l, 0, w.AchseY, z.Metrik.Bildbreite, w.AchseY);
   l.StiftArt(Stiftart::Solid);
   l.StiftFarbe(clWhite);
 
   // Compass letters or hours.
   l.SchriftFarbe(clHellblau);
   l.SchriftGroesse(static_cast<int>(RundeGerade(kGrundschrift * 1.6)));
-  const bool nord = z.GeoBreite >= 0;
-  if (z.Modus == Darstellung::Zeitkreis) {
+  const bool nord = z.Eingabe.GeoBreite >= 0;
+  if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     if (nord) {
       Text(l, cx - 5, cy - rk - 25, "0");
       Text(l, cx - 13, cy + rk + 5, "12");
@@ -332,7 +332,7 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
     }
     Text(l, cx + rk + 5, cy - 8, "6");
     Text(l, cx - rk - 29, cy - 8, "18");
-  } else if (z.Modus == Darstellung::Horizontkreis) {
+  } else if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
     Text(l, cx - 9, cy - rk - 25, nord ? "N" : "S");
     Text(l, cx - 8, cy + rk + 5, nord ? "S" : "N");
     Text(l, cx + rk + 5, cy - 8, "O");

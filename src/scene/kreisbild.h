@@ -1,5 +1,5 @@
 // The horizon-circle and time-circle pictures with the year ring, drawn
-// from the ring values the run worked out (z.Ring).
+// from the ring values the run worked out (z.Metrik.Ring).
 #pragma once
 
 #include "scene/leinwand.h"

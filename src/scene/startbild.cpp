@@ -70,17 +70,17 @@ int32_t Punktgroesse(double punkte) {
 void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
   // a: horizontal unit and margin; b: width unit of the two upper
   // pictures; s: vertical and font scale.
-  const double a = z.Bildbreite * 0.04;
-  const double s = z.Massstab / 0.9287;
-  const double b = z.Bildbreite * 0.12;
+  const double a = z.Metrik.Bildbreite * 0.04;
+  const double s = z.Metrik.Massstab / 0.9287;
+  const double b = z.Metrik.Bildbreite * 0.12;
   // The vertical measures are a and b times s, so they grow with the width
   // as well as the height. Beyond a width of 1280 that would push the lower
   // lines out of the picture (at 1920 x 1080 the last five): there the
   // width counts as 1280 for them.
-  const double aSenkrecht = std::min(z.Bildbreite, kBreiteFuerHoehen) * 0.04;
-  const double bSenkrecht = std::min(z.Bildbreite, kBreiteFuerHoehen) * 0.12;
-  const int64_t breite = z.Bildbreite;
-  const int64_t mitte = z.MitteX;
+  const double aSenkrecht = std::min(z.Metrik.Bildbreite, kBreiteFuerHoehen) * 0.04;
+  const double bSenkrecht = std::min(z.Metrik.Bildbreite, kBreiteFuerHoehen) * 0.12;
+  const int64_t breite = z.Metrik.Bildbreite;
+  const int64_t mitte = z.Metrik.MitteX;
 
   ob.BildLoeschen();
 

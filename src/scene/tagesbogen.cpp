@@ -107,8 +107,8 @@ void Tagesbahn(Leinwand& l, int64_t cx, int64_t cy, Punkt R, Punkt N, Punkt S) {
 // The compass letters, the azimuth ticks and the altitude scale under and
 // beside the day's arc, on a black background.
 void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
-  const int64_t cx = z.MitteX;
-  const int64_t cy = z.HorizontY;
+  const int64_t cx = z.Metrik.MitteX;
+  const int64_t cy = z.Metrik.HorizontY;
   const int64_t a2 = Laenge(u / 2.0);
   const int64_t a38 = Laenge(u / 8.0 * 3);
   const int64_t a4 = Laenge(u / 4.0);
@@ -121,7 +121,7 @@ void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
 
   // Compass: the equator-side point in the middle, the poleward point at
   // both ends.
-  const bool nord = z.GeoBreite >= 0;
+  const bool nord = z.Eingabe.GeoBreite >= 0;
   const struct {
     int64_t x;
     const char* buchstabe;
@@ -157,8 +157,8 @@ void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
 }  // namespace
 
 void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
-  const int64_t cx = z.MitteX;
-  const int64_t cy = z.HorizontY;
+  const int64_t cx = z.Metrik.MitteX;
+  const int64_t cy = z.Metrik.HorizontY;
   const int32_t u = TagesbogenBreite(z);
 
   // Rise, noon and set on the azimuth-altitude plane. An azimuth of exactly
@@ -167,10 +167,10 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
     if (!std::isfinite(azimut) || !std::isfinite(hoehe)) return std::nullopt;
     return TagesbogenPunkt(z, u, azimut, hoehe);
   };
-  const auto R = punkt(z.AzimutAufgang, 0);
-  const auto N = punkt(0, z.Mittagshoehe);
-  const auto S = punkt(z.AzimutUntergang, 0);
-  const bool aufUnter = z.AzimutAufgang != 0 && z.AzimutUntergang != 0;
+  const auto R = punkt(z.Heute.AzimutAufgang, 0);
+  const auto N = punkt(0, z.Heute.Mittagshoehe);
+  const auto S = punkt(z.Heute.AzimutUntergang, 0);
+  const bool aufUnter = z.Heute.AzimutAufgang != 0 && z.Heute.AzimutUntergang != 0;
 
   // Outlines only, with the white 1-pixel pen of the run. Colours are set
   // again here so that a canvas renewed during a run (default black pen and
@@ -183,8 +183,8 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   // Without rise or set the day's circle counts as infinitely large: no arc.
   if (aufUnter && R && N && S) Tagesbahn(l, cx, cy, *R, *N, *S);
 
-  const int64_t rand = Laenge(z.Bildbreite * 0.078);
-  Linie(l, rand, cy, z.Bildbreite - rand, cy);
+  const int64_t rand = Laenge(z.Metrik.Bildbreite * 0.078);
+  Linie(l, rand, cy, z.Metrik.Bildbreite - rand, cy);
 
   l.PinselFarbe(clRed);
   if (aufUnter && R) Sonnenpunkt(l, R->x, cy);
@@ -197,15 +197,15 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
 }
 
 void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
-  const int64_t cx = z.MitteX;
-  const int64_t cy = z.HorizontY;
-  const int64_t rb = z.BogenRadius;
-  const bool nord = z.GeoBreite >= 0;
+  const int64_t cx = z.Metrik.MitteX;
+  const int64_t cy = z.Metrik.HorizontY;
+  const int64_t rb = z.Metrik.BogenRadius;
+  const bool nord = z.Eingabe.GeoBreite >= 0;
 
   // Rise directions at the two solstices; a solstice without sunrise comes
   // as 180 (top) or 0 (bottom) from the run.
-  const auto WR = BogenPunkt(z, z.DezemberAufgang);
-  const auto SR = BogenPunkt(z, z.JuniAufgang);
+  const auto WR = BogenPunkt(z, z.Wenden.DezemberAufgang);
+  const auto SR = BogenPunkt(z, z.Wenden.JuniAufgang);
 
   l.PinselFarbe(clNone);
   l.PinselArt(Pinselart::Klar);
@@ -230,8 +230,8 @@ void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   }
 
   if (z.HoBoUntergang.Checked) {
-    const auto WS = BogenPunkt(z, z.DezemberUntergang);
-    const auto SS = BogenPunkt(z, z.JuniUntergang);
+    const auto WS = BogenPunkt(z, z.Wenden.DezemberUntergang);
+    const auto SS = BogenPunkt(z, z.Wenden.JuniUntergang);
     l.StiftBreite(16);
     l.StiftFarbe(clYellow);
     l.StiftArt(Stiftart::Solid);

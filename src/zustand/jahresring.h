@@ -42,7 +42,7 @@ struct Jahresringwerte {
 
   double MarkenMitteX = 0;  // the day marks are scaled about this point
   double MarkenMitteY = 0;
-  double AchseY = 0;        // the horizontal axis
+  double AchseY = 0;  // the horizontal axis
 
   // The solstice rise and set points on the circle (the June points of a
   // polar night in the time circle mirrored to the top).
@@ -50,11 +50,11 @@ struct Jahresringwerte {
   double HeuteY = 0;       // height of the day's rise line
   double BogenGrenze = 0;  // a ring wider than this is drawn as a right half
   bool GrosserRing = false;
-  double Rho = 0;     // radius of the drawn right half
+  double Rho = 0;          // radius of the drawn right half
   double BogenRechts = 0;  // the half ring's rightmost x and its centre's x
   double BogenMitteX = 0;
-  bool Sonder66 = false;   // time circle, centre altitude, exactly 66 degrees
-  double MitteY = 0;  // height of the ring's centre (rounded)
+  bool Sonder66 = false;  // time circle, centre altitude, exactly 66 degrees
+  double MitteY = 0;      // height of the ring's centre (rounded)
 };
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
-// The program-wide run state: settings and input, values of the current run
-// and step, run control flags, screen and picture metrics, texts, the results
-// of the astronomy and the menu check marks that the computations read.
+// The program-wide run state, grouped into sub-records: settings and input,
+// values of the current run and step, run control, screen and picture
+// metrics, texts, today's rise and set, the solstices, the data window, and
+// the menu check marks that the computations read.
 //
 // One instance is owned by the application and passed by reference; every
-// test makes its own. Fields start as zero, false or empty unless a default
-// is given here.
+// test makes its own. The run layer is its only writer among the core's
+// layers: the astronomy never sees it, the pictures and the texts take it
+// as const. Fields start as zero, false or empty unless a default is given
+// here.
 #pragma once
 
 #include <cstdint>
@@ -46,20 +49,22 @@ enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
 // circles "Lauf 1 Jahr", "breitenabhängig", "Pulsieren".
 enum class Laufvariante : int32_t { Jahreslauf = 1, Dauerlauf = 2, Sonderlauf = 3 };
 
-struct Laufzustand {
-  // --- Settings and input -------------------------------------------------
+// Settings and input of a run.
+struct Eingabewerte {
   int32_t StartJahr = 0;
   int32_t StartMonat = 0;
   int32_t StartTag = 0;
-  double GeoLaenge = 0;  // degrees, positive West
-  double GeoBreite = 0;  // degrees, positive North
+  double GeoLaenge = 0;      // degrees, positive West
+  double GeoBreite = 0;      // degrees, positive North
   double Standardhoehe = 0;  // h0 of rise and set, degrees
   Darstellung Modus = Darstellung::Horizontkreis;
   Laufvariante Laufart = Laufvariante::Jahreslauf;
   bool AzimutAufSN = true;
   bool DatenfensterAnzeigen = true;
+};
 
-  // --- Values of the current run and step ---------------------------------
+// Values of the current run and step.
+struct Laufwerte {
   int32_t Bezugsjahr = 0;
   int32_t Jahreslaenge = 0;
   double JDAktuell = 0;
@@ -70,8 +75,14 @@ struct Laufzustand {
   bool NordhalbkugelVorher = false;
   bool NachSommerwende = false;
   bool SommerhalbjahrOrt = false;
+  int32_t Schritt = 0;          // step counter, the listing's row number
+  int32_t Schrittzahl = 0;      // the day loop runs while Schritt < Schrittzahl
+  bool Aufwaerts = true;        // pulsing: the latitude moves north
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)" or "(OZ)"
+};
 
-  // --- Run control ----------------------------------------------------------
+// Run control: pause, stop, single step, the idle clock.
+struct Laufsteuerung {
   bool Pausiert = false;
   bool StopAngefordert = false;
   bool EinzelschrittAngefordert = false;
@@ -80,8 +91,11 @@ struct Laufzustand {
   double LetzteAktivitaet = 0;
   bool LeerlaufUhrGestartet = false;
   double Leerlaufgrenze = 1.0 / 288.0;  // five minutes, in days
+};
 
-  // --- Screen and picture metrics -----------------------------------------
+// Screen and picture metrics, and the picture values the run works out for
+// the pictures.
+struct Bildmetrik {
   int32_t Bildbreite = 0;
   int32_t Bildhoehe = 0;
   int32_t BildschirmBreiteStart = 0;
@@ -90,16 +104,27 @@ struct Laufzustand {
   double Massstab = 0;
   int32_t MitteX = 0;
   int32_t HorizontY = 0;
+  int32_t BogenRadius = 0;
+  double KreisRadiusExakt = 0;
+  int32_t KreisRadius = 0;
+  double HeuteWinkel = 0;  // circle angle of today's rise
+  bool Polarfall = false;  // a solstice day without rise or set
+  int32_t Tage = 0;        // counts of the last TageWiederaufgang
+  int32_t Halbzahl = 0;
+  Jahresringwerte Ring;  // the circle modes' year ring
+};
 
-  // --- Texts ----------------------------------------------------------------
+struct Laufzustandtexte {
   std::string TextAzimutAufgang = "Azimut Aufgang (°S)";
   std::string TextAzimutUntergang = "Azimut Untergang (°S)";
   std::string TextAufloesungGeaendert =
       "Die Bildschirmauflösung wurde zur Laufzeit verändert.\r"
       "Bitte schließen Sie das Programm und starten Sie es neu.  ";
   std::string TextWarnung = "Warnung !";
+};
 
-  // --- Results of the rise and set computation ------------------------------
+// Today's rise and set.
+struct Tageswerte {
   double ZeitKulmination = 0;  // day fractions in the chosen time scale
   double ZeitAufgang = 0;      // (MEZ without summer time)
   double ZeitUntergang = 0;
@@ -114,8 +139,10 @@ struct Laufzustand {
   double AzimutUntergang = 0;
   bool GehtAufUndUnter = false;  // the Sun rises and sets that day
   double CosH0 = 0;
+};
 
-  // --- Results of the solstice search ---------------------------------------
+// The solstices of the run and their rise and set angles.
+struct Wendenwerte {
   double SommerwendeJD = 0;
   double WinterwendeJD = 0;
   int32_t WinterwendeJahr = 0;
@@ -129,24 +156,10 @@ struct Laufzustand {
   double JuniUntergang = 0;
   double DezemberAufgang = 0;
   double DezemberUntergang = 0;
+};
 
-  // --- Values of one run -----------------------------------------------------
-  int32_t Schritt = 0;      // step counter, the listing's row number
-  int32_t Schrittzahl = 0;  // the day loop runs while Schritt < Schrittzahl
-  bool Aufwaerts = true;    // pulsing: the latitude moves north
-  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)" or "(OZ)"
-
-  // --- Picture values the run sets for the scenes ---------------------------
-  int32_t BogenRadius = 0;
-  double KreisRadiusExakt = 0;
-  int32_t KreisRadius = 0;
-  double HeuteWinkel = 0;  // circle angle of today's rise
-  bool Polarfall = false;  // a solstice day without rise or set
-  int32_t Tage = 0;        // counts of the last TageWiederaufgang
-  int32_t Halbzahl = 0;
-  Jahresringwerte Ring;    // the circle modes' year ring
-
-  // --- Data window: values written for display and listing ------------------
+// The data window: values written for display and listing.
+struct Datenwerte {
   std::string TextDatum;
   double AzimutAufgangAnzeige = 0;
   double AzimutUntergangAnzeige = 0;
@@ -154,6 +167,17 @@ struct Laufzustand {
   DatenfensterTexte Datenfenster;
   // Decimal separator of the shown numbers, from the user's locale.
   char Dezimaltrenner = ',';
+};
+
+struct Laufzustand {
+  Eingabewerte Eingabe;
+  Laufwerte Lauf;
+  Laufsteuerung Steuerung;
+  Bildmetrik Metrik;
+  Laufzustandtexte Texte;
+  Tageswerte Heute;
+  Wendenwerte Wenden;
+  Datenwerte Daten;
 
   // --- Menu items the core reads and writes ---------------------------------
   // Display mode: the check marks of Modus.
@@ -186,7 +210,7 @@ struct Laufzustand {
 
 // Horizon circle or time circle.
 inline bool Kreismodus(const Laufzustand& z) {
-  return z.Modus == Darstellung::Horizontkreis || z.Modus == Darstellung::Zeitkreis;
+  return z.Eingabe.Modus == Darstellung::Horizontkreis || z.Eingabe.Modus == Darstellung::Zeitkreis;
 }
 
 }  // namespace velmora

@@ -356,7 +356,8 @@ TEST_F(AufUnterTest, TageWiederaufgang) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "latitude " << f.breite);
-    const Wiederaufgang w = TageWiederaufgang(sonne, Ein(f.breite, -10), JulianischerTag(2014, f.monat, 21));
+    const Wiederaufgang w =
+        TageWiederaufgang(sonne, Ein(f.breite, -10), JulianischerTag(2014, f.monat, 21));
     EXPECT_TRUE(w.Tage >= f.tageMin && w.Tage <= f.tageMax) << "Tage " << w.Tage;
     EXPECT_TRUE(w.Halbzahl >= f.halbMin && w.Halbzahl <= f.halbMax) << "Halbzahl " << w.Halbzahl;
   }
@@ -369,7 +370,8 @@ TEST_F(AufUnterTest, TageWiederaufgangEndetAuchOhnePolarzeit) {
   EXPECT_EXIT(
       {
         ::alarm(20);
-        const Wiederaufgang w = TageWiederaufgang(sonne, Ein(53.5, -10), JulianischerTag(2014, 3, 21));
+        const Wiederaufgang w =
+            TageWiederaufgang(sonne, Ein(53.5, -10), JulianischerTag(2014, 3, 21));
         std::_Exit(w.Tage >= 0 && w.Tage <= 91 && w.Halbzahl >= 0 ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");

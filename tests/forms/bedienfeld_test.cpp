@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -233,12 +232,12 @@ TEST_F(BedienfeldTest, TippenErreichtDenKernBisZurGrenze) {
                                                  &kern.Feld().EditTag, &kern.Feld().EditLaenge,
                                                  &kern.Feld().EditBreite};
   for (const auto& f : faelle) {
-    z.BreiteVomRegler = true;
+    z.Steuerung.BreiteVomRegler = true;
     edits[f.edit]->selectAll();
     Tippen(edits[f.edit], "1234567");
     EXPECT_EQ(*modell[f.edit], f.ergebnis) << f.edit;
     EXPECT_EQ(S(edits[f.edit]->text()), f.ergebnis) << f.edit;
-    EXPECT_EQ(z.BreiteVomRegler, f.breiteVomRegler) << f.edit;
+    EXPECT_EQ(z.Steuerung.BreiteVomRegler, f.breiteVomRegler) << f.edit;
   }
 }
 
@@ -270,19 +269,19 @@ TEST_F(BedienfeldTest, ReglerBewegungErreichtDenKern) {
     int position;
   } faelle[] = {{Qt::Key_Right, 11}, {Qt::Key_Left, 10}, {Qt::Key_End, 20}, {Qt::Key_Home, 0}};
   for (const auto& f : faelle) {
-    z.BreiteVomRegler = false;
+    z.Steuerung.BreiteVomRegler = false;
     port.uhr += 1;
     Taste(regler, f.taste);
     EXPECT_EQ(kern.Feld().Position, f.position);
-    EXPECT_TRUE(z.BreiteVomRegler);
-    EXPECT_EQ(z.LetzteAktivitaet, port.uhr);
+    EXPECT_TRUE(z.Steuerung.BreiteVomRegler);
+    EXPECT_EQ(z.Steuerung.LetzteAktivitaet, port.uhr);
   }
 }
 
 TEST_F(BedienfeldTest, LaufartWahlErreichtDenKern) {
   // Horizon circle after a run at 53.5: the second variant turns the slider
   // into the latitude, the third back into the speed.
-  z.GeoBreite = 53.5;
+  z.Eingabe.GeoBreite = 53.5;
   const struct {
     int item;
     int laufart, max, position, frequenz;
@@ -294,7 +293,7 @@ TEST_F(BedienfeldTest, LaufartWahlErreichtDenKern) {
   };
   for (const auto& f : faelle) {
     radio[f.item]->click();
-    EXPECT_EQ(static_cast<int>(z.Laufart), f.laufart) << f.item;
+    EXPECT_EQ(static_cast<int>(z.Eingabe.Laufart), f.laufart) << f.item;
     EXPECT_EQ(Gewaehlt(), f.item);
     EXPECT_EQ(regler->maximum(), f.max) << f.item;
     EXPECT_EQ(regler->value(), f.position) << f.item;
@@ -321,7 +320,7 @@ TEST_F(BedienfeldTest, PauseEinzelschrittZurueck) {
     radio[f.item]->click();
 
     pause->click();
-    EXPECT_TRUE(z.Pausiert);
+    EXPECT_TRUE(z.Steuerung.Pausiert);
     EXPECT_TRUE(einzel->isEnabled());
     EXPECT_EQ(vor->isEnabled(), f.zurueckFrei);
     if (f.zurueckFrei) {
@@ -329,13 +328,13 @@ TEST_F(BedienfeldTest, PauseEinzelschrittZurueck) {
       EXPECT_TRUE(kern.Feld().VorChecked);
     }
     einzel->click();
-    EXPECT_TRUE(z.EinzelschrittAngefordert);
+    EXPECT_TRUE(z.Steuerung.EinzelschrittAngefordert);
 
     pause->click();
-    EXPECT_FALSE(z.Pausiert);
+    EXPECT_FALSE(z.Steuerung.Pausiert);
     EXPECT_FALSE(einzel->isEnabled());
     EXPECT_FALSE(vor->isEnabled());
-    z.EinzelschrittAngefordert = false;
+    z.Steuerung.EinzelschrittAngefordert = false;
   }
 }
 
@@ -350,7 +349,7 @@ TEST_F(BedienfeldTest, StartLaeuftStopEndet) {
   start->click();
   EXPECT_GE(port.aufrufe, 1);
   EXPECT_FALSE(gruppeImLauf);
-  EXPECT_TRUE(z.StopAngefordert);
+  EXPECT_TRUE(z.Steuerung.StopAngefordert);
   EXPECT_TRUE(gruppe->isEnabled());
   EXPECT_TRUE(start->isEnabled());
 }
@@ -358,7 +357,7 @@ TEST_F(BedienfeldTest, StartLaeuftStopEndet) {
 TEST_F(BedienfeldTest, AktualisierenZeigtDieDarstellung) {
   // The window hears of nothing until Aktualisieren.
   port.feld = nullptr;
-  z.GeoBreite = -37;  // the latitude of the last run
+  z.Eingabe.GeoBreite = -37;  // the latitude of the last run
   using Modus = void (Kern::*)();
   const struct {
     const char* name;
@@ -382,9 +381,9 @@ TEST_F(BedienfeldTest, AktualisierenZeigtDieDarstellung) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
-    const Laufvariante laufart = z.Laufart;
-    z.BreiteVomRegler = false;
-    z.LetzteAktivitaet = -1;
+    const Laufvariante laufart = z.Eingabe.Laufart;
+    z.Steuerung.BreiteVomRegler = false;
+    z.Steuerung.LetzteAktivitaet = -1;
     fenster.Aktualisieren();
     EXPECT_EQ(RadioTexte(), *f.texte);
     EXPECT_EQ(Gewaehlt(), 0);
@@ -396,9 +395,9 @@ TEST_F(BedienfeldTest, AktualisierenZeigtDieDarstellung) {
     EXPECT_EQ(S(label4->text()), f.label4);
     EXPECT_GE(label4->width(), label4->fontMetrics().horizontalAdvance(label4->text()));
     // Showing the model raised no handler.
-    EXPECT_EQ(z.Laufart, laufart);
-    EXPECT_FALSE(z.BreiteVomRegler);
-    EXPECT_EQ(z.LetzteAktivitaet, -1);
+    EXPECT_EQ(z.Eingabe.Laufart, laufart);
+    EXPECT_FALSE(z.Steuerung.BreiteVomRegler);
+    EXPECT_EQ(z.Steuerung.LetzteAktivitaet, -1);
   }
 }
 
@@ -410,8 +409,8 @@ TEST_F(BedienfeldTest, AktualisierenLoestKeinenHandlerAus) {
   f.Position = 3;
   f.RadioIndex = 2;
   f.EinzelEnabled = f.VorEnabled = f.VorChecked = true;
-  z.BreiteVomRegler = true;
-  z.LetzteAktivitaet = -1;
+  z.Steuerung.BreiteVomRegler = true;
+  z.Steuerung.LetzteAktivitaet = -1;
   fenster.Aktualisieren();
 
   EXPECT_EQ(S(edits[4]->text()), "-7,25");
@@ -421,9 +420,9 @@ TEST_F(BedienfeldTest, AktualisierenLoestKeinenHandlerAus) {
   EXPECT_TRUE(einzel->isEnabled());
   EXPECT_TRUE(vor->isEnabled());
   EXPECT_TRUE(vor->isChecked());
-  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);           // no RadioGroup1Click
-  EXPECT_TRUE(z.BreiteVomRegler);    // no EditBreiteChange
-  EXPECT_EQ(z.LetzteAktivitaet, -1); // no TrackBar1Change
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);  // no RadioGroup1Click
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);                // no EditBreiteChange
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, -1);             // no TrackBar1Change
 
   f.RadioIndex = -1;
   fenster.Aktualisieren();

@@ -1,5 +1,7 @@
 // The data window: captions and values at their rows, values lined up on
 // the right, closing only hides, and updates leave the focus alone.
+#include "forms/datenfenster.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,14 +9,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "forms/bedienfeldfenster.h"
-#include "forms/datenfenster.h"
 #include "run/startzustand.h"
 #include "run/testport.h"
 
@@ -55,7 +55,7 @@ class DatenfensterTest : public testing::Test {
     return t;
   }
   void WerteSetzen(const std::array<std::string, 6>& w) {
-    DatenfensterTexte& d = z.Datenfenster;
+    DatenfensterTexte& d = z.Daten.Datenfenster;
     d.LabelDatum = w[0];
     d.LabelAufgang = w[1];
     d.LabelUntergang = w[2];
@@ -215,7 +215,7 @@ TEST_F(DatenfensterTest, AktualisierenLaesstDemBedienfeldDenFokus) {
   ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() == breite; }));
 
   for (const char* datum : {"2014 - 3 - 21", "2014 - 3 - 22"}) {
-    z.Datenfenster.LabelDatum = datum;
+    z.Daten.Datenfenster.LabelDatum = datum;
     fenster.Aktualisieren();
     QApplication::processEvents();
   }

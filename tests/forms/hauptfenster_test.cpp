@@ -34,8 +34,8 @@
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
-#include "run/startzustand.h"
 #include "run/kern.h"
+#include "run/startzustand.h"
 #include "zustand/laufzustand.h"
 
 namespace velmora::test {
@@ -72,7 +72,7 @@ class HauptfensterTest : public ::testing::Test {
 
   // Shown, past the start screen, active.
   void ZeigenOhneStartbild() {
-    z.StartbildAktiv = false;
+    z.Steuerung.StartbildAktiv = false;
     fenster->show();
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
@@ -287,10 +287,10 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
     EXPECT_TRUE(gedrueckt);
     EXPECT_FALSE(kern().Laeuft());
     EXPECT_TRUE((z.*f.modus).Checked);
-    EXPECT_TRUE(z.StopAngefordert);
+    EXPECT_TRUE(z.Steuerung.StopAngefordert);
     // Stopped long before its last step; the horizon arc has no steps.
     if (f.modus != &Laufzustand::Horizontbogen1) {
-      EXPECT_LT(z.Schritt, 5);
+      EXPECT_LT(z.Lauf.Schritt, 5);
     }
     // The mode change blacked the picture out.
     const QImage& bild = fenster->Flaeche().Flaeche().Gezeigt();
@@ -384,7 +384,7 @@ TEST_F(HauptfensterTest, StartbildBeimZeigenUndNachJederGroessenaenderung) {
   EXPECT_EQ(weiter.geometry(),
             QRect(flaeche.width() / 2 - 66, flaeche.height() - 56, 132, 32));
   EXPECT_EQ(weiter.font().pointSize(), 12);
-  EXPECT_EQ(z.Bildbreite, flaeche.width());
+  EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
 
   // An expose only presents the last frame.
   const qint64 erstes = gezeigt.cacheKey();
@@ -395,21 +395,21 @@ TEST_F(HauptfensterTest, StartbildBeimZeigenUndNachJederGroessenaenderung) {
   // A new size: new metrics and a new start screen of that size.
   fenster->resize(700, 500);
   ASSERT_TRUE(Warten([&] { return gezeigt.size() == flaeche.size(); }));
-  EXPECT_EQ(z.Bildbreite, flaeche.width());
-  EXPECT_EQ(z.Bildhoehe, flaeche.height());
+  EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
+  EXPECT_EQ(z.Metrik.Bildhoehe, flaeche.height());
   EXPECT_EQ(weiter.y(), flaeche.height() - 56);
 
   // After "Weiter" a resize only renews the metrics.
   QTest::mouseClick(&weiter, Qt::LeftButton);
-  EXPECT_FALSE(z.StartbildAktiv);
+  EXPECT_FALSE(z.Steuerung.StartbildAktiv);
   EXPECT_FALSE(weiter.isVisible());
   EXPECT_TRUE(Aktion("AufUnter1")->isEnabled());
   const qint64 letztes = gezeigt.cacheKey();
   fenster->resize(800, 600);
-  ASSERT_TRUE(Warten([&] { return z.Bildbreite == flaeche.width(); }));
+  ASSERT_TRUE(Warten([&] { return z.Metrik.Bildbreite == flaeche.width(); }));
   QTest::qWait(20);
   EXPECT_EQ(gezeigt.cacheKey(), letztes);
-  EXPECT_DOUBLE_EQ(z.MassstabBreite, flaeche.width() / 1280.0);
+  EXPECT_DOUBLE_EQ(z.Metrik.MassstabBreite, flaeche.width() / 1280.0);
 }
 
 // --- Closing --------------------------------------------------------------------
@@ -437,14 +437,14 @@ TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
         EXPECT_FALSE(fenster->close());
       }
       EXPECT_TRUE(fenster->isVisible());
-      EXPECT_TRUE(z.StopAngefordert);
+      EXPECT_TRUE(z.Steuerung.StopAngefordert);
       if (f.nochmalStart) kern().ButtonBerechnenClick();
       geprueft = true;
     });
     EXPECT_TRUE(geprueft);
     EXPECT_FALSE(kern().Laeuft());
     EXPECT_TRUE(Warten([&] { return !fenster->isVisible(); }));
-    EXPECT_LT(z.Schritt, z.Schrittzahl);
+    EXPECT_LT(z.Lauf.Schritt, z.Lauf.Schrittzahl);
   }
 }
 
@@ -599,17 +599,17 @@ TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
 
 TEST(Anwendung, StartwerteAusDemBildschirm) {
   const Laufzustand z = Startzustand(1920, 1080, '.');
-  EXPECT_EQ(z.Bildbreite, 1920);
-  EXPECT_EQ(z.Bildhoehe, 1080);
-  EXPECT_EQ(z.BildschirmBreiteStart, 1920);
-  EXPECT_EQ(z.BildschirmHoeheStart, 1080);
-  EXPECT_DOUBLE_EQ(z.MassstabBreite, 1.5);
-  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);
-  EXPECT_TRUE(z.StartbildAktiv);
-  EXPECT_TRUE(z.DatenfensterAnzeigen);
-  EXPECT_TRUE(z.AzimutAufSN);
-  EXPECT_EQ(z.Leerlaufgrenze, 1.0 / 288.0);
-  EXPECT_EQ(z.Dezimaltrenner, '.');
+  EXPECT_EQ(z.Metrik.Bildbreite, 1920);
+  EXPECT_EQ(z.Metrik.Bildhoehe, 1080);
+  EXPECT_EQ(z.Metrik.BildschirmBreiteStart, 1920);
+  EXPECT_EQ(z.Metrik.BildschirmHoeheStart, 1080);
+  EXPECT_DOUBLE_EQ(z.Metrik.MassstabBreite, 1.5);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);
+  EXPECT_TRUE(z.Steuerung.StartbildAktiv);
+  EXPECT_TRUE(z.Eingabe.DatenfensterAnzeigen);
+  EXPECT_TRUE(z.Eingabe.AzimutAufSN);
+  EXPECT_EQ(z.Steuerung.Leerlaufgrenze, 1.0 / 288.0);
+  EXPECT_EQ(z.Daten.Dezimaltrenner, '.');
 }
 
 }  // namespace

@@ -80,12 +80,15 @@ const Listenfall kListen[] = {
     {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 0"},
     {"hk1_nordpol", "--mode horizon-circle --variant 1 --latitude 90"},
     {"hk1_suedpol", "--mode horizon-circle --variant 1 --latitude -90"},
-    {"hk1_polarkreis", "--mode horizon-circle --variant 1 --latitude 69.6 --standard-altitude centre"},
-    {"hk1_geometrisch", "--mode horizon-circle --variant 1 --latitude 48.2 --standard-altitude geometric"},
+    {"hk1_polarkreis",
+     "--mode horizon-circle --variant 1 --latitude 69.6 --standard-altitude centre"},
+    {"hk1_geometrisch",
+     "--mode horizon-circle --variant 1 --latitude 48.2 --standard-altitude geometric"},
     {"hk2", "--mode horizon-circle --variant 2"},
     {"hk3_nord", "--mode horizon-circle --variant 3 --latitude 60"},
     {"hk3_sued", "--mode horizon-circle --variant 3 --latitude -45 --standard-altitude centre"},
-    {"hk3_geometrisch", "--mode horizon-circle --variant 3 --latitude 10 --standard-altitude geometric"},
+    {"hk3_geometrisch",
+     "--mode horizon-circle --variant 3 --latitude 10 --standard-altitude geometric"},
     {"zk1_nord", "--mode time-circle --variant 1 --date 2024-01-01 --latitude 51 --longitude -7"},
     {"zk1_sued", "--mode time-circle --variant 1 --latitude -70 --longitude -150"},
     {"zk1_aequator", "--mode time-circle --variant 1 --latitude 0 --longitude 179"},
@@ -100,11 +103,15 @@ const Listenfall kListen[] = {
     {"tb1_nord_bezug", "--mode day-arc --variant 1 --azimuth-reference north --latitude -34"},
     {"tb1_nordpol", "--mode day-arc --variant 1 --latitude 90 --date 2000-01-01"},
     {"tb1_suedpol_mez", "--mode day-arc --variant 1 --latitude -89.5 --time cet"},
-    {"tb1_aequator", "--mode day-arc --variant 1 --latitude 0 --longitude 0 --standard-altitude centre"},
-    {"tb1_altertum", "--mode day-arc --variant 1 --date -500-03-21 --latitude 37.9 --longitude -23.7"},
+    {"tb1_aequator",
+     "--mode day-arc --variant 1 --latitude 0 --longitude 0 --standard-altitude centre"},
+    {"tb1_altertum",
+     "--mode day-arc --variant 1 --date -500-03-21 --latitude 37.9 --longitude -23.7"},
     {"tb1_fern", "--mode day-arc --variant 1 --date 4999-12-31 --latitude 40 --longitude 74"},
-    {"tb1_julianisch", "--mode day-arc --variant 1 --date 1582-10-01 --latitude 41.9 --longitude -12.5"},
-    {"tb1_schaltjahr", "--mode day-arc --variant 1 --date 2000-02-28 --latitude 65 --standard-altitude geometric"},
+    {"tb1_julianisch",
+     "--mode day-arc --variant 1 --date 1582-10-01 --latitude 41.9 --longitude -12.5"},
+    {"tb1_schaltjahr",
+     "--mode day-arc --variant 1 --date 2000-02-28 --latitude 65 --standard-altitude geometric"},
     {"tb1_datumsgrenze", "--mode day-arc --variant 1 --longitude 180 --time lmt --latitude -15"},
     {"tb1_csv", "--mode day-arc --variant 1 --csv --latitude 78.2 --time cet"},
     {"tb2", "--mode day-arc --variant 2"},
@@ -140,8 +147,8 @@ class BildOberflaeche : public OhneFenster {
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
     if (gezeigt_ >= letztes_) {
-      if (!z.StopAngefordert) kern->ButtonEndeClick();
-    } else if (z.Pausiert) {
+      if (!z.Steuerung.StopAngefordert) kern->ButtonEndeClick();
+    } else if (z.Steuerung.Pausiert) {
       kern->ButtonEinzelClick();
     }
   }
@@ -153,7 +160,7 @@ class BildOberflaeche : public OhneFenster {
     ++gezeigt_;
     if (gezeigt_ == letztes_) {
       bild = l_.aufrufe;
-      const DatenfensterTexte& d = kern->Zustand().Datenfenster;
+      const DatenfensterTexte& d = kern->Zustand().Daten.Datenfenster;
       daten = d.Label1 + "|" + d.LabelDatum + "|" + d.Label2 + "|" + d.LabelAufgang + "|" +
               d.Label3 + "|" + d.LabelHoehe + "|" + d.Label4 + "|" + d.LabelUntergang + "|" +
               d.Label5 + "|" + d.LabelZeitA + "|" + d.Label6 + "|" + d.LabelZeitU;
@@ -194,11 +201,15 @@ const Bildfall kBilder[] = {
     {"hk3_wechsel", "--mode horizon-circle --variant 3 --latitude 5", 1280, 1024, 190, "t", false},
     {"zk1", "--mode time-circle --variant 1 --latitude 51", 1280, 1024, 100, "", false},
     {"zk1_polar", "--mode time-circle --variant 1 --latitude 70", 1024, 768, 200, "t", false},
-    {"zk1_66", "--mode time-circle --variant 1 --latitude 66 --standard-altitude centre", 1280, 1024, 5, "", false},
-    {"zk3_sued", "--mode time-circle --variant 3 --standard-altitude geometric", 1280, 1024, 170, "", false},
+    {"zk1_66", "--mode time-circle --variant 1 --latitude 66 --standard-altitude centre", 1280,
+     1024, 5, "", false},
+    {"zk3_sued", "--mode time-circle --variant 3 --standard-altitude geometric", 1280, 1024, 170,
+     "", false},
     {"zk3_wechsel", "--mode time-circle --variant 3 --latitude 88", 1920, 1200, 127, "t", false},
-    {"hk1_grosser_ring", "--mode horizon-circle --variant 1 --latitude 85", 1280, 1024, 20, "t", false},
-    {"zk1_grosser_ring", "--mode time-circle --variant 1 --latitude -89", 1280, 1024, 20, "", false},
+    {"hk1_grosser_ring", "--mode horizon-circle --variant 1 --latitude 85", 1280, 1024, 20, "t",
+     false},
+    {"zk1_grosser_ring", "--mode time-circle --variant 1 --latitude -89", 1280, 1024, 20, "",
+     false},
     {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 1", 1280, 1024, 60, "t", false},
     {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
 };
@@ -261,11 +272,14 @@ std::map<std::string, std::string> KorpusLesen() {
   return k;
 }
 
-bool Schreiben() { return std::getenv("VELMORA_KORPUS_SCHREIBEN") != nullptr; }
+bool Schreiben() {
+  return std::getenv("VELMORA_KORPUS_SCHREIBEN") != nullptr;
+}
 
 TEST(Korpus, ListingsAndFramesMatchThePinnedHashes) {
   std::map<std::string, std::string> ist;
-  for (const Listenfall& f : kListen) ist[std::string("listing_") + f.name] = Hex(Fnv1a(Listing(f.argumente)));
+  for (const Listenfall& f : kListen)
+    ist[std::string("listing_") + f.name] = Hex(Fnv1a(Listing(f.argumente)));
   for (const Bildfall& f : kBilder) {
     const std::string bild = Bild(f);
     if (const char* ordner = std::getenv("VELMORA_KORPUS_AUSGABE")) {

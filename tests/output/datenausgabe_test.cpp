@@ -14,22 +14,22 @@ using M = Darstellung;
 
 Laufzustand Zustand(M m, int laufart) {
   Laufzustand z;
-  z.Modus = m;
-  z.Laufart = static_cast<Laufvariante>(laufart);
-  z.Dezimaltrenner = ',';
+  z.Eingabe.Modus = m;
+  z.Eingabe.Laufart = static_cast<Laufvariante>(laufart);
+  z.Daten.Dezimaltrenner = ',';
   return z;
 }
 
 // The step's texts and the values the listing takes, into the state.
 void Schreiben(Laufzustand& z) {
   const Datenfeldwerte w = Datenfeld(z);
-  z.Datenfenster = w.Texte;
+  z.Daten.Datenfenster = w.Texte;
   if (w.TextDatum) {
-    z.TextDatum = *w.TextDatum;
-    z.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
-    z.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
+    z.Daten.TextDatum = *w.TextDatum;
+    z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
+    z.Daten.AzimutUntergangAnzeige = w.AzimutUntergangAnzeige;
   }
-  if (w.Horizontbogengroesse) z.Horizontbogengroesse = *w.Horizontbogengroesse;
+  if (w.Horizontbogengroesse) z.Daten.Horizontbogengroesse = *w.Horizontbogengroesse;
 }
 
 // Time-circle angle of a time of day "hh:mm".
@@ -69,9 +69,9 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
     Laufzustand z = Zustand(f.modus, f.laufart);
     z.MEZ1.Checked = f.mez;
     z.Ortszeit1.Checked = f.oz;
-    z.TextAzimutAufgang = "Azimut Aufgang (°N)";
-    z.TextAzimutUntergang = "Azimut Untergang (°N)";
-    auto& d = z.Datenfenster;
+    z.Texte.TextAzimutAufgang = "Azimut Aufgang (°N)";
+    z.Texte.TextAzimutUntergang = "Azimut Untergang (°N)";
+    auto& d = z.Daten.Datenfenster;
     d.LabelDatum = d.LabelAufgang = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
         "x";
     d = Beschriftung(z);
@@ -123,35 +123,35 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
     z.MEZ1.Checked = f.mez;
     z.Sommerzeit1.Checked = f.sommer;
     z.Ortszeit1.Checked = f.oz;
-    z.Datenfenster = Beschriftung(z);
+    z.Daten.Datenfenster = Beschriftung(z);
     // Before the first step the rows name the standard scale.
-    EXPECT_EQ(z.Datenfenster.Label5, f.oz ? "Zeit Aufgang (OZ)"
+    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.oz ? "Zeit Aufgang (OZ)"
                                           : (f.mez ? "Zeit Aufgang (MEZ)" : "Zeit Aufgang (UT)"));
     EXPECT_EQ(ZeitbezeichnungWaehlen(z), f.zeitbezeichnung);
 
-    z.Jahr = 2014;
-    z.Monat = 3;
-    z.Tag = 30;
-    z.GehtAufUndUnter = f.aufUnter;
-    z.ZeitTextAufgang = "07:10";
-    z.ZeitTextUntergang = "20:00";
-    z.SommerzeitAufgang = f.sAuf;
-    z.SommerzeitUntergang = f.sUnter;
-    z.SommerzeitKulmination = f.sKulm;
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 30;
+    z.Heute.GehtAufUndUnter = f.aufUnter;
+    z.Heute.ZeitTextAufgang = "07:10";
+    z.Heute.ZeitTextUntergang = "20:00";
+    z.Heute.SommerzeitAufgang = f.sAuf;
+    z.Heute.SommerzeitUntergang = f.sUnter;
+    z.Heute.SommerzeitKulmination = f.sKulm;
     Schreiben(z);
-    EXPECT_EQ(z.Datenfenster.Label5, f.l5);
-    EXPECT_EQ(z.Datenfenster.Label6, f.l6);
-    EXPECT_EQ(z.Datenfenster.LabelZeitA, f.aufUnter ? "07:10" : "");
+    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.l5);
+    EXPECT_EQ(z.Daten.Datenfenster.Label6, f.l6);
+    EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, f.aufUnter ? "07:10" : "");
   }
 
   // The solstice output keeps its captions.
   Laufzustand z = Zustand(M::Zeitkreis, 3);
   z.MEZ1.Checked = z.Sommerzeit1.Checked = true;
-  z.SommerzeitAufgang = z.SommerzeitUntergang = z.SommerzeitKulmination = true;
-  z.Datenfenster = Beschriftung(z);
+  z.Heute.SommerzeitAufgang = z.Heute.SommerzeitUntergang = z.Heute.SommerzeitKulmination = true;
+  z.Daten.Datenfenster = Beschriftung(z);
   Schreiben(z);
-  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Unterg. 21/6.");
-  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Unterg. 21/12.");
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Unterg. 21/6.");
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Unterg. 21/12.");
 }
 
 TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
@@ -173,20 +173,20 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(M::Horizontkreis, 1);
-    z.AzimutAufSN = f.sn;
-    z.Jahr = 2014;
-    z.Monat = 3;
-    z.Tag = 21;
-    z.GehtAufUndUnter = f.status == 2;
-    z.AzimutAufgang = f.auf;
-    z.AzimutUntergang = f.unter;
-    z.Mittagshoehe = f.hoehe;
-    z.ZeitTextAufgang = "05:21";
-    z.ZeitTextUntergang = "17:35";
+    z.Eingabe.AzimutAufSN = f.sn;
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 21;
+    z.Heute.GehtAufUndUnter = f.status == 2;
+    z.Heute.AzimutAufgang = f.auf;
+    z.Heute.AzimutUntergang = f.unter;
+    z.Heute.Mittagshoehe = f.hoehe;
+    z.Heute.ZeitTextAufgang = "05:21";
+    z.Heute.ZeitTextUntergang = "17:35";
     Schreiben(z);
-    const auto& d = z.Datenfenster;
+    const auto& d = z.Daten.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "2014 - 3 - 21");
-    EXPECT_EQ(z.TextDatum, "2014 - 3 - 21");
+    EXPECT_EQ(z.Daten.TextDatum, "2014 - 3 - 21");
     EXPECT_EQ(d.LabelAufgang, f.lAuf);
     EXPECT_EQ(d.LabelUntergang, f.lUnter);
     EXPECT_EQ(d.LabelHoehe, f.lHoehe);
@@ -213,15 +213,15 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.juni) + " / " + std::to_string(f.dezember));
     Laufzustand z = Zustand(M::Horizontkreis, 3);
-    z.AzimutAufSN = false;  // not applied to the solstice values
-    z.GeoBreite = 55;
-    z.JuniAufgang = f.juni;
-    z.JuniUntergang = 135.55;
-    z.DezemberAufgang = f.dezember;
-    z.DezemberUntergang = 47.66;
+    z.Eingabe.AzimutAufSN = false;  // not applied to the solstice values
+    z.Eingabe.GeoBreite = 55;
+    z.Wenden.JuniAufgang = f.juni;
+    z.Wenden.JuniUntergang = 135.55;
+    z.Wenden.DezemberAufgang = f.dezember;
+    z.Wenden.DezemberUntergang = 47.66;
     Schreiben(z);
-    EXPECT_NEAR(z.Horizontbogengroesse, f.bogen, 1e-9);
-    const auto& d = z.Datenfenster;
+    EXPECT_NEAR(z.Daten.Horizontbogengroesse, f.bogen, 1e-9);
+    const auto& d = z.Daten.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "55,00");
     EXPECT_EQ(d.LabelHoehe, f.text);
     EXPECT_EQ(d.LabelZeitA, "135,55");
@@ -237,13 +237,13 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
 
 TEST(Datenfenster, ZeitbogenImZeitkreis) {
   Laufzustand z = Zustand(M::Zeitkreis, 3);
-  z.GeoBreite = -12.5;
-  z.JuniAufgang = Winkel("04:50");
-  z.JuniUntergang = Winkel("20:15");
-  z.DezemberAufgang = Winkel("08:30");
-  z.DezemberUntergang = Winkel("15:40");
+  z.Eingabe.GeoBreite = -12.5;
+  z.Wenden.JuniAufgang = Winkel("04:50");
+  z.Wenden.JuniUntergang = Winkel("20:15");
+  z.Wenden.DezemberAufgang = Winkel("08:30");
+  z.Wenden.DezemberUntergang = Winkel("15:40");
   Schreiben(z);
-  const auto& d = z.Datenfenster;
+  const auto& d = z.Daten.Datenfenster;
   EXPECT_EQ(d.LabelDatum, "-12,50");
   EXPECT_EQ(d.LabelAufgang, "04:50");
   EXPECT_EQ(d.LabelZeitA, "20:15");
@@ -273,9 +273,9 @@ TEST(Datenliste, ZeilenNurWoDerModusSieVorsieht) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(f.modus, f.laufart);
-    z.Jahr = 2014;
-    z.Monat = 3;
-    z.Tag = 21;
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 21;
     EXPECT_EQ(DatenausgabeMemo(z, f.nummer).has_value(), f.zeile);
   }
 }

@@ -31,16 +31,16 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   kern.EditSetzen(Edit::Breite, "10");  // not read until the next run
 
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Dauerlauf);
   EXPECT_EQ(kern.Feld().Max, 180);
   EXPECT_EQ(kern.Feld().Position, 144);
   EXPECT_EQ(kern.Feld().Frequenz, 9);
   EXPECT_EQ(kern.Feld().SelStart, 90);
   EXPECT_EQ(kern.Feld().Label4, "-90  - geograph. Breite -  90");
-  EXPECT_EQ(z.Datenfenster.Label1, "geographische Breite");
+  EXPECT_EQ(z.Daten.Datenfenster.Label1, "geographische Breite");
 
   kern.RadioIndexSetzen(2);
-  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Sonderlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Frequenz, 1);
@@ -51,7 +51,7 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   kern.Tagesbogen1Click();
   kern.ReglerPositionSetzen(3);
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Dauerlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 3);
   EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
@@ -95,9 +95,9 @@ TEST_F(LaufTest, Darstellungswechsel) {
       kern.Feld().RadioEnabled = false;
       kern.Feld().PauseEnabled = false;
       z.Teilstriche1.Checked = z.Ortszeit1.Checked = vorher;
-      z.GeoBreite = 52.5;
-      z.Datenfenster.LabelDatum = z.Datenfenster.LabelZeitU = "x";
-      z.StopAngefordert = false;
+      z.Eingabe.GeoBreite = 52.5;
+      z.Daten.Datenfenster.LabelDatum = z.Daten.Datenfenster.LabelZeitU = "x";
+      z.Steuerung.StopAngefordert = false;
       z.AufUnter1.Enabled = false;
       port.bild.clear();
 
@@ -113,18 +113,18 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_EQ(b.RadioEnabled, f.radioFrei);
       EXPECT_EQ(b.RadioItems, *f.texte);
       EXPECT_EQ(b.RadioIndex, f.index);
-      EXPECT_EQ(static_cast<int>(z.Laufart), f.laufart);
+      EXPECT_EQ(static_cast<int>(z.Eingabe.Laufart), f.laufart);
       EXPECT_EQ(b.PauseEnabled, f.pause);
       EXPECT_EQ(b.Max, f.max);
       EXPECT_EQ(b.Position, f.position);
       EXPECT_EQ(b.Frequenz, f.max == 20 ? 1 : 9);
       EXPECT_EQ(b.SelStart, f.max == 20 ? 10 : 90);
       EXPECT_EQ(b.Label4, f.label4);
-      EXPECT_EQ(z.Datenfenster.Label1, f.label1);
-      EXPECT_EQ(z.Datenfenster.LabelDatum, "-");
-      EXPECT_EQ(z.Datenfenster.LabelZeitU, "-");
+      EXPECT_EQ(z.Daten.Datenfenster.Label1, f.label1);
+      EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, "-");
+      EXPECT_EQ(z.Daten.Datenfenster.LabelZeitU, "-");
       // Ends a running animation and blacks out the screen.
-      EXPECT_TRUE(z.StopAngefordert);
+      EXPECT_TRUE(z.Steuerung.StopAngefordert);
       EXPECT_TRUE(z.AufUnter1.Enabled);
       EXPECT_EQ(port.bild, (std::vector<std::string>{"loeschen", "zeigen"}));
       // "Stop" in the horizon arc leaves the radio group disabled.
@@ -159,23 +159,23 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   // The slider clamps and reports a real change of position only.
   kern.ReglerPositionSetzen(25);
   EXPECT_EQ(kern.Feld().Position, 20);
-  EXPECT_TRUE(z.BreiteVomRegler);
-  EXPECT_EQ(z.LetzteAktivitaet, t0);
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);
 
   kern.EditSetzen(Edit::Laenge, "-11");  // other edits do not touch the flag
-  EXPECT_TRUE(z.BreiteVomRegler);
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);
   kern.EditSetzen(Edit::Breite, "54");  // the latitude edit reports its change
-  EXPECT_FALSE(z.BreiteVomRegler);
+  EXPECT_FALSE(z.Steuerung.BreiteVomRegler);
 
   port.uhr += 1;
   kern.ReglerPositionSetzen(20);
-  EXPECT_FALSE(z.BreiteVomRegler);
-  EXPECT_EQ(z.LetzteAktivitaet, t0);
+  EXPECT_FALSE(z.Steuerung.BreiteVomRegler);
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);
 
   kern.ReglerPositionSetzen(-3);
   EXPECT_EQ(kern.Feld().Position, 0);
-  EXPECT_TRUE(z.BreiteVomRegler);
-  EXPECT_EQ(z.LetzteAktivitaet, port.uhr);
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, port.uhr);
 
   // A new range moves the slider into it, and that is a change.
   kern.ReglerMaxSetzen(180);
@@ -183,7 +183,7 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   kern.EditSetzen(Edit::Breite, "53,5");
   kern.ReglerMaxSetzen(20);
   EXPECT_EQ(kern.Feld().Position, 20);
-  EXPECT_TRUE(z.BreiteVomRegler);
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);
 
   // The radio group reports a changed selection only: selecting the
   // selected item does not put the slider back to speed 10.
@@ -191,11 +191,11 @@ TEST_F(LaufTest, BedienelementeMeldenWieAufDerPlattform) {
   kern.RadioIndexSetzen(0);
   EXPECT_EQ(kern.Feld().Position, 5);
   kern.RadioIndexSetzen(2);
-  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Sonderlauf);
   kern.RadioIndexSetzen(-1);  // nothing selected: variant kept
-  EXPECT_EQ(z.Laufart, Laufvariante::Sonderlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Sonderlauf);
   kern.RadioIndexSetzen(1);
-  EXPECT_EQ(z.Laufart, Laufvariante::Dauerlauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Dauerlauf);
 }
 
 TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
@@ -217,8 +217,8 @@ TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
     kern.RadioIndexSetzen(f.radio);
     const double t0 = port.uhr;
     kern.ButtonPauseClick();
-    EXPECT_TRUE(z.Pausiert);
-    EXPECT_EQ(z.LetzteAktivitaet, t0);
+    EXPECT_TRUE(z.Steuerung.Pausiert);
+    EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);
     EXPECT_TRUE(kern.Feld().EinzelEnabled);
     EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
     kern.ButtonEndeClick();  // leaves both as they are
@@ -226,8 +226,8 @@ TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
     EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
     port.uhr += 1;
     kern.ButtonPauseClick();
-    EXPECT_FALSE(z.Pausiert);
-    EXPECT_EQ(z.LetzteAktivitaet, t0);  // resuming does not touch the clock
+    EXPECT_FALSE(z.Steuerung.Pausiert);
+    EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);  // resuming does not touch the clock
     EXPECT_FALSE(kern.Feld().EinzelEnabled);
     EXPECT_FALSE(kern.Feld().VorEnabled);
   }
@@ -244,14 +244,14 @@ TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
   port.datenfensterSichtbar = true;
   kern.AusgabefeldClick();
   EXPECT_FALSE(z.Ausgabefeld.Checked);
-  EXPECT_FALSE(z.DatenfensterAnzeigen);
+  EXPECT_FALSE(z.Eingabe.DatenfensterAnzeigen);
   EXPECT_FALSE(port.datenfensterSichtbar);
   port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
   Start();
   EXPECT_EQ(port.datenfensterGezeigt, 0);
 
   kern.AusgabefeldClick();
-  EXPECT_TRUE(z.DatenfensterAnzeigen);
+  EXPECT_TRUE(z.Eingabe.DatenfensterAnzeigen);
   EXPECT_TRUE(port.datenfensterSichtbar);
   port.BeiAufruf(2, [this] { kern.ButtonEndeClick(); });
   port.datenfensterGezeigt = 0;
@@ -260,34 +260,34 @@ TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
 }
 
 TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
-  z.Datenfenster.LabelZeitA = "05:21";
+  z.Daten.Datenfenster.LabelZeitA = "05:21";
   kern.MEZ1Click();
-  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
-  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (MEZ)");
-  EXPECT_EQ(z.Datenfenster.LabelZeitA, "-");
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
   kern.Ortszeit1Click();  // local time wins over MEZ
-  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (OZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (OZ)");
   kern.MEZ1Click();
-  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (OZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (OZ)");
   kern.Ortszeit1Click();
-  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (UT)");
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (UT)");
   EXPECT_FALSE(z.MEZ1.Checked);
   EXPECT_FALSE(z.Ortszeit1.Checked);
 }
 
 TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
   kern.MEZ1Click();
-  z.Datenfenster.Label5 = "Zeit Aufgang (MESZ)";
-  z.Datenfenster.LabelZeitA = "06:21";
+  z.Daten.Datenfenster.Label5 = "Zeit Aufgang (MESZ)";
+  z.Daten.Datenfenster.LabelZeitA = "06:21";
   kern.Sommerzeit1Click();
   EXPECT_TRUE(z.Sommerzeit1.Checked);
   // The rows name the scale of their values from the next step on.
-  EXPECT_EQ(z.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
-  EXPECT_EQ(z.Datenfenster.LabelZeitA, "-");
-  z.Datenfenster.Label6 = "Zeit Untergang (MESZ)";
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
+  z.Daten.Datenfenster.Label6 = "Zeit Untergang (MESZ)";
   kern.Sommerzeit1Click();
   EXPECT_FALSE(z.Sommerzeit1.Checked);
-  EXPECT_EQ(z.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (MEZ)");
 }
 
 TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
@@ -302,13 +302,13 @@ TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
-    if (z.AzimutAufSN != f.sn) kern.AzimutSNClick();
+    if (z.Eingabe.AzimutAufSN != f.sn) kern.AzimutSNClick();
     EXPECT_EQ(z.AzimutSN.Checked, f.sn);
     kern.EditSetzen(Edit::Breite, f.breite);
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
     Start();
-    EXPECT_EQ(z.Datenfenster.Label2, std::string("Azimut Aufgang (°") + f.bezug + ")");
-    EXPECT_EQ(z.Datenfenster.Label4, std::string("Azimut Untergang (°") + f.bezug + ")");
+    EXPECT_EQ(z.Daten.Datenfenster.Label2, std::string("Azimut Aufgang (°") + f.bezug + ")");
+    EXPECT_EQ(z.Daten.Datenfenster.Label4, std::string("Azimut Untergang (°") + f.bezug + ")");
     ASSERT_EQ(port.zeilen.size(), 1u);
     const double auf = Zahl(Felder(port.zeilen[0]).at(2));
     const double unter = Zahl(Felder(port.zeilen[0]).at(3));

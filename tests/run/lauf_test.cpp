@@ -57,7 +57,7 @@ TEST_F(LaufTest, JahreslaufZaehltDieTageDesFebruarsDenErDurchlaeuft) {
     EXPECT_EQ(Datum(port.zeilen.back()), f.letzterTag);
     EXPECT_EQ(port.Gezeigt() - gezeigtVorher, static_cast<int>(f.tage));
     // Used up, not stopped: the controls stay disabled until "Stop".
-    EXPECT_FALSE(z.StopAngefordert);
+    EXPECT_FALSE(z.Steuerung.StopAngefordert);
     EXPECT_FALSE(z.AufUnter1.Enabled);
     EXPECT_FALSE(kern.Feld().RadioEnabled);
   }
@@ -76,13 +76,13 @@ TEST_F(LaufTest, ErsteZeileUndDezimaltrenner) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.trenner);
-    z.Dezimaltrenner = f.trenner;
+    z.Daten.Dezimaltrenner = f.trenner;
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
     Start();
     ASSERT_EQ(port.zeilen.size(), 1u);
     EXPECT_EQ(port.zeilen[0], f.zeile);
-    EXPECT_EQ(z.Datenfenster.LabelAufgang, f.aufgang);
-    EXPECT_EQ(z.Datenfenster.LabelDatum, "2014 - 3 - 21");
+    EXPECT_EQ(z.Daten.Datenfenster.LabelAufgang, f.aufgang);
+    EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, "2014 - 3 - 21");
     EXPECT_EQ(port.memoBreite, 750);  // 1280 / 1.706667
   }
 }
@@ -200,7 +200,7 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
     if (f.regler >= 0) kern.ReglerPositionSetzen(f.regler);
-    const bool horizontbogen = z.Modus == Darstellung::Horizontbogen;
+    const bool horizontbogen = z.Eingabe.Modus == Darstellung::Horizontbogen;
     // Ten passes: two message points per pass of the day loop, one per
     // pass of the horizon-arc loop.
     port.BeiAufruf(port.aufrufe + (horizontbogen ? 10 : 20), [this] { kern.ButtonEndeClick(); });
@@ -250,7 +250,7 @@ TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
   kern.RadioIndexSetzen(2);
   bool einzel = false, vor = false, pausiert = false;
   port.BeiDurchgang(2, Punkt::Mitte, [&] {
-    pausiert = z.Pausiert;
+    pausiert = z.Steuerung.Pausiert;
     einzel = kern.Feld().EinzelEnabled;
     vor = kern.Feld().VorEnabled;
   });
@@ -330,7 +330,7 @@ TEST_F(LaufTest, DarstellungswechselBeendetDenLaufMitSchwarzemBild) {
   EXPECT_EQ(port.aufrufe, 10);
   // "Lauf 1 Jahr" at speed 10.
   EXPECT_EQ(kern.Feld().RadioIndex, 0);
-  EXPECT_EQ(z.Laufart, Laufvariante::Jahreslauf);
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Label4, kReglerGeschwindigkeit);
@@ -349,7 +349,7 @@ class LeerlaufTest : public LaufTest {
   }
   void Beendet() {
     EXPECT_FALSE(port.notbremseGezogen);
-    EXPECT_TRUE(z.StopAngefordert);
+    EXPECT_TRUE(z.Steuerung.StopAngefordert);
     EXPECT_TRUE(z.AufUnter1.Enabled);
     EXPECT_TRUE(kern.Feld().RadioEnabled);
     // The last picture was shown.
@@ -363,9 +363,9 @@ TEST_F(LeerlaufTest, FuenfMinutenOhneBedienung) {
   Beendet();
   // The clock starts at the first pass's tail and the run ends at the
   // first pass that finds more than five minutes gone.
-  EXPECT_NEAR((z.LetzteAktivitaet - start) * kMsProTag, 100, 1e-3);
-  EXPECT_GT(port.SekundenSeit(z.LetzteAktivitaet), 300.0);
-  EXPECT_LE(port.SekundenSeit(z.LetzteAktivitaet), 300.1 + 1e-6);
+  EXPECT_NEAR((z.Steuerung.LetzteAktivitaet - start) * kMsProTag, 100, 1e-3);
+  EXPECT_GT(port.SekundenSeit(z.Steuerung.LetzteAktivitaet), 300.0);
+  EXPECT_LE(port.SekundenSeit(z.Steuerung.LetzteAktivitaet), 300.1 + 1e-6);
 }
 
 TEST_F(LeerlaufTest, WeiterNachPauseSetztDieUhrNichtZurueck) {
@@ -382,8 +382,8 @@ TEST_F(LeerlaufTest, WeiterNachPauseSetztDieUhrNichtZurueck) {
   Start();
   Beendet();
   ASSERT_GT(weiter, 0);
-  EXPECT_FALSE(z.Pausiert);
-  EXPECT_EQ(z.LetzteAktivitaet, pause);
+  EXPECT_FALSE(z.Steuerung.Pausiert);
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, pause);
   // Three minutes after the resume, not five.
   EXPECT_GT(port.SekundenSeit(pause), 300.0);
   EXPECT_LE(port.SekundenSeit(pause), 300.11 + 1e-6);
@@ -399,7 +399,7 @@ TEST_F(LeerlaufTest, ReglerbewegungStartetDieUhrNeu) {
   Start();
   Beendet();
   ASSERT_GT(regler, 0);
-  EXPECT_EQ(z.LetzteAktivitaet, regler);
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, regler);
   EXPECT_GT(port.SekundenSeit(regler), 300.0);
   EXPECT_LE(port.SekundenSeit(regler), 300.1 + 1e-6);
 }
@@ -414,10 +414,10 @@ TEST_F(LaufTest, HorizontbogenLaeuftBisZumLeerlauf) {
   Start();
   EXPECT_FALSE(port.notbremseGezogen);
   EXPECT_GT(szene.n["Horizontbogen"], 1000);
-  EXPECT_TRUE(z.StopAngefordert);
-  EXPECT_NEAR((z.LetzteAktivitaet - start) * kMsProTag, 20, 1e-3);
-  EXPECT_GT(port.SekundenSeit(z.LetzteAktivitaet), 300.0);
-  EXPECT_LE(port.SekundenSeit(z.LetzteAktivitaet), 300.02 + 1e-6);
+  EXPECT_TRUE(z.Steuerung.StopAngefordert);
+  EXPECT_NEAR((z.Steuerung.LetzteAktivitaet - start) * kMsProTag, 20, 1e-3);
+  EXPECT_GT(port.SekundenSeit(z.Steuerung.LetzteAktivitaet), 300.0);
+  EXPECT_LE(port.SekundenSeit(z.Steuerung.LetzteAktivitaet), 300.02 + 1e-6);
 }
 
 TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
@@ -429,7 +429,7 @@ TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
   EXPECT_EQ(port.zeilen.size(), 2u);
   EXPECT_EQ(port.Gezeigt(), 2);
   // Ended without "Stop".
-  EXPECT_FALSE(z.StopAngefordert);
+  EXPECT_FALSE(z.Steuerung.StopAngefordert);
   EXPECT_FALSE(z.AufUnter1.Enabled);
 
   // Every later run of the day loop ends at its first pass.
@@ -477,9 +477,9 @@ TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
   std::vector<Suche> suchen;
   // A search leaves its traces for the ring's marks of the same pass.
   szene.bei = [&](const std::string& bild) {
-    if (bild == "Jahresring" && z.NordhalbkugelVorher != z.Nordhalbkugel) {
-      suchen.push_back({z.Schritt, z.GeoBreite, z.Nordhalbkugel, z.AzimutAufgang, z.SommerwendeJD,
-                        z.WinterwendeJD});
+    if (bild == "Jahresring" && z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
+      suchen.push_back({z.Lauf.Schritt, z.Eingabe.GeoBreite, z.Lauf.Nordhalbkugel,
+                        z.Heute.AzimutAufgang, z.Wenden.SommerwendeJD, z.Wenden.WinterwendeJD});
     }
   };
   kern.RadioIndexSetzen(2);
@@ -546,7 +546,7 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
     szene.n.clear();
     int suchen = 0;
     szene.bei = [&](const std::string& bild) {
-      if (bild == "Jahresring" && z.NordhalbkugelVorher != z.Nordhalbkugel) ++suchen;
+      if (bild == "Jahresring" && z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) ++suchen;
     };
     double bewegt = 0;
     port.BeiAufruf(port.aufrufe + f.aufruf, [&] {
@@ -555,11 +555,11 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
     });
     port.BeiAufruf(port.aufrufe + f.aufruf + 1, [this] { kern.ButtonEndeClick(); });
     Start();
-    EXPECT_EQ(z.GeoBreite, f.position - 90);
+    EXPECT_EQ(z.Eingabe.GeoBreite, f.position - 90);
     EXPECT_EQ(kern.Feld().EditBreite, f.edit);
-    EXPECT_FALSE(z.BreiteVomRegler);  // cleared by writing the edit
-    EXPECT_EQ(z.Datenfenster.LabelDatum, std::string(f.edit) + ",00");
-    EXPECT_EQ(z.LetzteAktivitaet, bewegt);
+    EXPECT_FALSE(z.Steuerung.BreiteVomRegler);  // cleared by writing the edit
+    EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, std::string(f.edit) + ",00");
+    EXPECT_EQ(z.Steuerung.LetzteAktivitaet, bewegt);
     EXPECT_EQ(suchen, f.suchen);
   }
 }
@@ -641,7 +641,8 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
   const std::string standard[] = {"2014", "3", "21", "-10", "53,5"};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.feld) + " '" + f.text + "'");
-    for (int i = 0; i < 5; ++i) kern.EditSetzen(static_cast<Edit>(i), i == f.feld ? f.text : standard[i]);
+    for (int i = 0; i < 5; ++i)
+      kern.EditSetzen(static_cast<Edit>(i), i == f.feld ? f.text : standard[i]);
     port.meldungen.clear();
     szene.n.clear();
     Start();
@@ -674,8 +675,8 @@ TEST_F(LaufTest, KommaUndPunktAlsDezimaltrenner) {
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
     Start();
     EXPECT_TRUE(port.meldungen.empty());
-    EXPECT_EQ(z.GeoBreite, 48.25);
-    EXPECT_EQ(z.GeoLaenge, -9.5);
+    EXPECT_EQ(z.Eingabe.GeoBreite, 48.25);
+    EXPECT_EQ(z.Eingabe.GeoLaenge, -9.5);
     EXPECT_EQ(port.zeilen.size(), 1u);
   }
 }
@@ -723,15 +724,15 @@ TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
     kern.EditSetzen(Edit::Jahr, jahr);
     port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
     Start();
-    EXPECT_EQ(z.Schrittzahl, schritte);
+    EXPECT_EQ(z.Lauf.Schrittzahl, schritte);
   }
   // From 4999 the run ends by itself after 366 days.
   kern.EditSetzen(Edit::Jahr, "4999");
   szene.n.clear();
   Start();
-  EXPECT_EQ(z.Schrittzahl, 366);
+  EXPECT_EQ(z.Lauf.Schrittzahl, 366);
   EXPECT_EQ(szene.n["Tagesbogen"], 366);
-  EXPECT_FALSE(z.StopAngefordert);
+  EXPECT_FALSE(z.Steuerung.StopAngefordert);
 }
 
 // --- "&Start" during a run ---------------------------------------------------------------
@@ -749,7 +750,7 @@ TEST_F(LaufTest, StartWaehrendEinesLaufsBeendetIhnZuerst) {
   // its whole year.
   EXPECT_EQ(szene.n["Kreisbild"], 4 + 365);
   EXPECT_EQ(port.zeilen.size(), 365u);
-  EXPECT_FALSE(z.StopAngefordert);
+  EXPECT_FALSE(z.Steuerung.StopAngefordert);
 }
 
 TEST_F(LaufTest, StopNachStartBeendetAuchDenNeuenLauf) {
@@ -760,13 +761,13 @@ TEST_F(LaufTest, StopNachStartBeendetAuchDenNeuenLauf) {
   Start();
   EXPECT_EQ(szene.n["LaufBeginn"], 1);
   EXPECT_EQ(port.zeilen.size(), 4u);
-  EXPECT_TRUE(z.StopAngefordert);
+  EXPECT_TRUE(z.Steuerung.StopAngefordert);
 }
 
 // --- Start screen ----------------------------------------------------------------------------
 
 TEST_F(LaufTest, StartbildBisWeiter) {
-  z.StartbildAktiv = true;
+  z.Steuerung.StartbildAktiv = true;
   Start();
   Start();  // every paint draws it again
   EXPECT_EQ(szene.n["Startbild"], 2);

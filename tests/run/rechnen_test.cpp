@@ -20,9 +20,9 @@ class RechnenTest : public testing::Test {
 
   static Laufzustand Zustand(double breite, double laenge, double h0 = kHoeheNormal) {
     Laufzustand z;
-    z.GeoBreite = breite;
-    z.GeoLaenge = laenge;
-    z.Standardhoehe = h0;
+    z.Eingabe.GeoBreite = breite;
+    z.Eingabe.GeoLaenge = laenge;
+    z.Eingabe.Standardhoehe = h0;
     return z;
   }
 
@@ -80,21 +80,21 @@ TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
   EXPECT_FALSE(e.Ortszeit);
 
   const double jd = JulianischerTag(2014, 6, 21);
-  const AufUnterErgebnis r = AufUnterRechnen(sonne, AufUnterEingabe{53.5, -10, 0.0, true, false}, jd);
+  const AufUnterErgebnis r =
+      AufUnterRechnen(sonne, AufUnterEingabe{53.5, -10, 0.0, true, false}, jd);
   AufUnterBerechnung(z, sonne, jd);
-  EXPECT_EQ(z.ZeitKulmination, r.ZeitKulmination);
-  EXPECT_EQ(z.ZeitAufgang, r.ZeitAufgang);
-  EXPECT_EQ(z.ZeitUntergang, r.ZeitUntergang);
-  EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
-  EXPECT_EQ(z.ZeitTextAufgang, "03:58");
-  EXPECT_EQ(z.ZeitTextUntergang, r.ZeitTextUntergang);
-  EXPECT_EQ(z.Mittagshoehe, r.Mittagshoehe);
-  EXPECT_EQ(z.AzimutAufgang, r.AzimutAufgang);
-  EXPECT_EQ(z.AzimutUntergang, r.AzimutUntergang);
-  EXPECT_TRUE(z.GehtAufUndUnter);
-  EXPECT_EQ(z.CosH0, r.CosH0);
+  EXPECT_EQ(z.Heute.ZeitKulmination, r.ZeitKulmination);
+  EXPECT_EQ(z.Heute.ZeitAufgang, r.ZeitAufgang);
+  EXPECT_EQ(z.Heute.ZeitUntergang, r.ZeitUntergang);
+  EXPECT_EQ(z.Heute.ZeitTextKulmination, r.ZeitTextKulmination);
+  EXPECT_EQ(z.Heute.ZeitTextAufgang, "03:58");
+  EXPECT_EQ(z.Heute.ZeitTextUntergang, r.ZeitTextUntergang);
+  EXPECT_EQ(z.Heute.Mittagshoehe, r.Mittagshoehe);
+  EXPECT_EQ(z.Heute.AzimutAufgang, r.AzimutAufgang);
+  EXPECT_EQ(z.Heute.AzimutUntergang, r.AzimutUntergang);
+  EXPECT_TRUE(z.Heute.GehtAufUndUnter);
+  EXPECT_EQ(z.Heute.CosH0, r.CosH0);
 }
-
 
 // With summer time the state's texts read the clock (UT + 2 h at midsummer)
 // and say so; the day fractions stay in CET for the time circle.
@@ -107,20 +107,20 @@ TEST_F(RechnenTest, SommerzeitInDenZustand) {
   const AufUnterErgebnis mez =
       AufUnterRechnen(sonne, AufUnterEingabe{53.5, -10, 0.0, true, false}, jd);
   AufUnterBerechnung(z, sonne, jd);
-  EXPECT_EQ(z.ZeitTextAufgang, "04:58");
-  EXPECT_TRUE(z.SommerzeitAufgang);
-  EXPECT_TRUE(z.SommerzeitUntergang);
-  EXPECT_TRUE(z.SommerzeitKulmination);
-  EXPECT_EQ(z.ZeitAufgang, mez.ZeitAufgang);
-  EXPECT_EQ(z.ZeitKulmination, mez.ZeitKulmination);
+  EXPECT_EQ(z.Heute.ZeitTextAufgang, "04:58");
+  EXPECT_TRUE(z.Heute.SommerzeitAufgang);
+  EXPECT_TRUE(z.Heute.SommerzeitUntergang);
+  EXPECT_TRUE(z.Heute.SommerzeitKulmination);
+  EXPECT_EQ(z.Heute.ZeitAufgang, mez.ZeitAufgang);
+  EXPECT_EQ(z.Heute.ZeitKulmination, mez.ZeitKulmination);
 
   // A polar night keeps the flags with the kept texts.
-  z.GeoBreite = 80;
+  z.Eingabe.GeoBreite = 80;
   AufUnterBerechnung(z, sonne, JulianischerTag(2014, 12, 21));
-  ASSERT_FALSE(z.GehtAufUndUnter);
-  EXPECT_EQ(z.ZeitTextAufgang, "04:58");
-  EXPECT_TRUE(z.SommerzeitAufgang);
-  EXPECT_FALSE(z.SommerzeitKulmination);
+  ASSERT_FALSE(z.Heute.GehtAufUndUnter);
+  EXPECT_EQ(z.Heute.ZeitTextAufgang, "04:58");
+  EXPECT_TRUE(z.Heute.SommerzeitAufgang);
+  EXPECT_FALSE(z.Heute.SommerzeitKulmination);
 }
 
 // On a polar day the rise and set texts in the state stay those of the last
@@ -133,17 +133,17 @@ TEST_F(RechnenTest, PolartagBehaeltDieTexteImZustand) {
                         JulianischerTag(2014, monat, 21));
     Laufzustand z = Zustand(breite, -10);
     AufUnterBerechnung(z, sonne, JulianischerTag(2014, 3, 21));
-    ASSERT_TRUE(z.GehtAufUndUnter);
-    const std::string auf = z.ZeitTextAufgang, unter = z.ZeitTextUntergang;
+    ASSERT_TRUE(z.Heute.GehtAufUndUnter);
+    const std::string auf = z.Heute.ZeitTextAufgang, unter = z.Heute.ZeitTextUntergang;
     ASSERT_TRUE(test::ZeitTextWohlgeformt(auf)) << auf;
     AufUnterBerechnung(z, sonne, JulianischerTag(2014, monat, 21));
-    EXPECT_FALSE(z.GehtAufUndUnter);
-    EXPECT_EQ(z.CosH0, r.CosH0);
-    EXPECT_EQ(z.AzimutAufgang, 0.0);
-    EXPECT_EQ(z.AzimutUntergang, 0.0);
-    EXPECT_EQ(z.ZeitTextAufgang, auf);
-    EXPECT_EQ(z.ZeitTextUntergang, unter);
-    EXPECT_EQ(z.ZeitTextKulmination, r.ZeitTextKulmination);
+    EXPECT_FALSE(z.Heute.GehtAufUndUnter);
+    EXPECT_EQ(z.Heute.CosH0, r.CosH0);
+    EXPECT_EQ(z.Heute.AzimutAufgang, 0.0);
+    EXPECT_EQ(z.Heute.AzimutUntergang, 0.0);
+    EXPECT_EQ(z.Heute.ZeitTextAufgang, auf);
+    EXPECT_EQ(z.Heute.ZeitTextUntergang, unter);
+    EXPECT_EQ(z.Heute.ZeitTextKulmination, r.ZeitTextKulmination);
   }
 }
 

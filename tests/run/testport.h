@@ -18,9 +18,9 @@
 
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
-#include "run/startzustand.h"
 #include "run/kern.h"
 #include "run/oberflaeche.h"
+#include "run/startzustand.h"
 #include "run/szene.h"
 #include "zustand/laufzustand.h"
 

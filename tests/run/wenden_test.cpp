@@ -1,7 +1,5 @@
 // The solstice search: reference year, search windows, search latitude, the
 // time-circle variant and the cases where a window used to yield no day.
-#include "run/rechnen.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
 #include "astro/testhilfe.h"
+#include "run/rechnen.h"
 
 namespace velmora {
 namespace {
@@ -32,18 +31,16 @@ class WendenTest : public testing::Test {
   static Laufzustand Start(int32_t j, int32_t m, int32_t t, double breite, double laenge = -10,
                            Klick hoehe = AufUnter1Click) {
     Laufzustand z;
-    z.StartJahr = j;
-    z.StartMonat = m;
-    z.StartTag = t;
-    z.GeoBreite = breite;
-    z.GeoLaenge = laenge;
+    z.Eingabe.StartJahr = j;
+    z.Eingabe.StartMonat = m;
+    z.Eingabe.StartTag = t;
+    z.Eingabe.GeoBreite = breite;
+    z.Eingabe.GeoLaenge = laenge;
     hoehe(z);
-    z.Standardhoehe = StandardhoeheWaehlen(z);
+    z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
     return z;
   }
-  static void Zeitkreis(Laufzustand& z) {
-    z.Modus = Darstellung::Zeitkreis;
-  }
+  static void Zeitkreis(Laufzustand& z) { z.Eingabe.Modus = Darstellung::Zeitkreis; }
 
   // The first day of the window with the largest (or smallest) value.
   double Extremtag(const AufUnterEingabe& e, double erster, int anzahl,
@@ -84,35 +81,35 @@ TEST_F(WendenTest, HorizontmodiNord) {
   for (bool bogen : {false, true}) {
     SCOPED_TRACE(bogen ? "Horizontbogen1" : "Horizontkreis1");
     Laufzustand z = Start(2014, 3, 21, 53.5);
-    z.Modus = bogen ? Darstellung::Horizontbogen : Darstellung::Horizontkreis;
+    z.Eingabe.Modus = bogen ? Darstellung::Horizontbogen : Darstellung::Horizontkreis;
     WendenFinden(z, sonne);
 
     const AufUnterEingabe e = Ein(z, 53.5);
     const double juni = JulianischerTag(2014, 6, 16), dezember = JulianischerTag(2014, 12, 16);
-    EXPECT_EQ(z.Bezugsjahr, 2014);
-    EXPECT_TAG(z.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, true));
-    EXPECT_TAG(z.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, false));
+    EXPECT_EQ(z.Lauf.Bezugsjahr, 2014);
+    EXPECT_TAG(z.Wenden.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, true));
+    EXPECT_TAG(z.Wenden.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, false));
     // The solstices of 2014: 21 June 10:51 UT and 21 December 23:03 UT.
-    EXPECT_LE(std::fabs(z.SommerwendeJD - JulianischerTag(2014, 6, 21)), 1)
-        << Datum(z.SommerwendeJD);
-    EXPECT_LE(std::fabs(z.WinterwendeJD - JulianischerTag(2014, 12, 22)), 1)
-        << Datum(z.WinterwendeJD);
+    EXPECT_LE(std::fabs(z.Wenden.SommerwendeJD - JulianischerTag(2014, 6, 21)), 1)
+        << Datum(z.Wenden.SommerwendeJD);
+    EXPECT_LE(std::fabs(z.Wenden.WinterwendeJD - JulianischerTag(2014, 12, 22)), 1)
+        << Datum(z.Wenden.WinterwendeJD);
 
-    EXPECT_EQ(z.Jahr, 2014);
-    EXPECT_EQ(z.Monat, 6);
-    EXPECT_EQ(z.Tag, z.SommerwendeTag);
-    EXPECT_EQ(z.SommerwendeTag, KalenderDatum(z.SommerwendeJD).Tag);
-    EXPECT_EQ(z.WinterwendeJahr, 2014);
-    EXPECT_EQ(z.WinterwendeMonat, 12);
-    EXPECT_EQ(z.WinterwendeTagGenau, z.WinterwendeTag);
-    EXPECT_EQ(z.WinterwendeTag, KalenderDatum(z.WinterwendeJD).Tag);
-    EXPECT_EQ(z.WendeVersatz, 21 - z.SommerwendeTag);
-    EXPECT_TRUE(z.WendenGesucht);
-    EXPECT_EQ(z.GeoBreite, 53.5);
+    EXPECT_EQ(z.Lauf.Jahr, 2014);
+    EXPECT_EQ(z.Lauf.Monat, 6);
+    EXPECT_EQ(z.Lauf.Tag, z.Wenden.SommerwendeTag);
+    EXPECT_EQ(z.Wenden.SommerwendeTag, KalenderDatum(z.Wenden.SommerwendeJD).Tag);
+    EXPECT_EQ(z.Wenden.WinterwendeJahr, 2014);
+    EXPECT_EQ(z.Wenden.WinterwendeMonat, 12);
+    EXPECT_EQ(z.Wenden.WinterwendeTagGenau, z.Wenden.WinterwendeTag);
+    EXPECT_EQ(z.Wenden.WinterwendeTag, KalenderDatum(z.Wenden.WinterwendeJD).Tag);
+    EXPECT_EQ(z.Wenden.WendeVersatz, 21 - z.Wenden.SommerwendeTag);
+    EXPECT_TRUE(z.Wenden.WendenGesucht);
+    EXPECT_EQ(z.Eingabe.GeoBreite, 53.5);
     // The last day of each window is the one left behind.
-    EXPECT_EQ(z.JuniAufgang, Azimut(e, juni + 9));
-    EXPECT_EQ(z.DezemberAufgang, Azimut(e, dezember + 9));
-    EXPECT_EQ(z.AzimutAufgang, Azimut(e, dezember + 9));
+    EXPECT_EQ(z.Wenden.JuniAufgang, Azimut(e, juni + 9));
+    EXPECT_EQ(z.Wenden.DezemberAufgang, Azimut(e, dezember + 9));
+    EXPECT_EQ(z.Heute.AzimutAufgang, Azimut(e, dezember + 9));
   }
 }
 
@@ -128,13 +125,17 @@ TEST_F(WendenTest, Bezugsjahr) {
     SCOPED_TRACE(testing::Message() << "start 2014-" << f.monat << "-" << f.tag);
     Laufzustand z = Start(2014, f.monat, f.tag, 53.5);
     WendenFinden(z, sonne);
-    EXPECT_EQ(z.Bezugsjahr, f.bezugsjahr);
-    EXPECT_GE(z.SommerwendeJD, JulianischerTag(f.bezugsjahr, 6, 16)) << Datum(z.SommerwendeJD);
-    EXPECT_LE(z.SommerwendeJD, JulianischerTag(f.bezugsjahr, 6, 25)) << Datum(z.SommerwendeJD);
-    EXPECT_GE(z.WinterwendeJD, JulianischerTag(2014, 12, 16)) << Datum(z.WinterwendeJD);
-    EXPECT_LE(z.WinterwendeJD, JulianischerTag(2014, 12, 25)) << Datum(z.WinterwendeJD);
-    EXPECT_EQ(z.Jahr, f.bezugsjahr);
-    EXPECT_EQ(z.WendeVersatz, 21 - z.SommerwendeTag);
+    EXPECT_EQ(z.Lauf.Bezugsjahr, f.bezugsjahr);
+    EXPECT_GE(z.Wenden.SommerwendeJD, JulianischerTag(f.bezugsjahr, 6, 16))
+        << Datum(z.Wenden.SommerwendeJD);
+    EXPECT_LE(z.Wenden.SommerwendeJD, JulianischerTag(f.bezugsjahr, 6, 25))
+        << Datum(z.Wenden.SommerwendeJD);
+    EXPECT_GE(z.Wenden.WinterwendeJD, JulianischerTag(2014, 12, 16))
+        << Datum(z.Wenden.WinterwendeJD);
+    EXPECT_LE(z.Wenden.WinterwendeJD, JulianischerTag(2014, 12, 25))
+        << Datum(z.Wenden.WinterwendeJD);
+    EXPECT_EQ(z.Lauf.Jahr, f.bezugsjahr);
+    EXPECT_EQ(z.Wenden.WendeVersatz, 21 - z.Wenden.SommerwendeTag);
   }
 }
 
@@ -154,20 +155,20 @@ TEST_F(WendenTest, SuchbreiteErsetzt) {
     SCOPED_TRACE(testing::Message()
                  << "latitude " << f.breite << ", searched before " << f.gesucht);
     Laufzustand z = Start(2014, 3, 21, f.breite, -10, f.hoehe);
-    z.WendenGesucht = f.gesucht;
+    z.Wenden.WendenGesucht = f.gesucht;
     WendenFinden(z, sonne);
 
     Laufzustand ref = Start(2014, 3, 21, f.breite >= 0 ? 53.5 : -53.5, -10, f.hoehe);
-    ref.WendenGesucht = f.gesucht;
+    ref.Wenden.WendenGesucht = f.gesucht;
     WendenFinden(ref, sonne);
 
-    EXPECT_EQ(z.GeoBreite, f.breite);
-    EXPECT_TRUE(z.WendenGesucht);
-    EXPECT_TAG(z.SommerwendeJD, ref.SommerwendeJD);
-    EXPECT_TAG(z.WinterwendeJD, ref.WinterwendeJD);
-    EXPECT_EQ(z.JuniAufgang, ref.JuniAufgang);
-    EXPECT_EQ(z.DezemberAufgang, ref.DezemberAufgang);
-    EXPECT_EQ(z.AzimutAufgang, ref.AzimutAufgang);
+    EXPECT_EQ(z.Eingabe.GeoBreite, f.breite);
+    EXPECT_TRUE(z.Wenden.WendenGesucht);
+    EXPECT_TAG(z.Wenden.SommerwendeJD, ref.Wenden.SommerwendeJD);
+    EXPECT_TAG(z.Wenden.WinterwendeJD, ref.Wenden.WinterwendeJD);
+    EXPECT_EQ(z.Wenden.JuniAufgang, ref.Wenden.JuniAufgang);
+    EXPECT_EQ(z.Wenden.DezemberAufgang, ref.Wenden.DezemberAufgang);
+    EXPECT_EQ(z.Heute.AzimutAufgang, ref.Heute.AzimutAufgang);
   }
 }
 
@@ -178,13 +179,14 @@ TEST_F(WendenTest, HorizontkreisSued) {
   WendenFinden(z, sonne);
   const AufUnterEingabe e = Ein(z, -53.5);
   const double juni = JulianischerTag(2014, 6, 16), dezember = JulianischerTag(2014, 12, 16);
-  EXPECT_TAG(z.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, false));
-  EXPECT_TAG(z.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, true));
-  EXPECT_LE(std::fabs(z.SommerwendeJD - JulianischerTag(2014, 6, 21)), 1) << Datum(z.SommerwendeJD);
-  EXPECT_LE(std::fabs(z.WinterwendeJD - JulianischerTag(2014, 12, 22)), 1)
-      << Datum(z.WinterwendeJD);
-  EXPECT_EQ(z.JuniAufgang, Azimut(e, juni + 9));
-  EXPECT_EQ(z.GeoBreite, -33.9);
+  EXPECT_TAG(z.Wenden.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, false));
+  EXPECT_TAG(z.Wenden.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, true));
+  EXPECT_LE(std::fabs(z.Wenden.SommerwendeJD - JulianischerTag(2014, 6, 21)), 1)
+      << Datum(z.Wenden.SommerwendeJD);
+  EXPECT_LE(std::fabs(z.Wenden.WinterwendeJD - JulianischerTag(2014, 12, 22)), 1)
+      << Datum(z.Wenden.WinterwendeJD);
+  EXPECT_EQ(z.Wenden.JuniAufgang, Azimut(e, juni + 9));
+  EXPECT_EQ(z.Eingabe.GeoBreite, -33.9);
 }
 
 // --- Time circle -------------------------------------------------------------------------
@@ -200,30 +202,31 @@ TEST_F(WendenTest, ZeitkreisFruehesterUndSpaetesterAufgang) {
   const AufUnterEingabe e = Ein(z, 53.5);
   ASSERT_TRUE(e.Ortszeit);
   const double juni = JulianischerTag(2014, 6, 10), dezember = JulianischerTag(2014, 12, 10);
-  EXPECT_TAG(z.SommerwendeJD, Extremtag(e, juni, 22, Aufgangszeit, false));
-  EXPECT_TAG(z.WinterwendeJD, Extremtag(e, dezember, 22, Aufgangszeit, true));
-  EXPECT_LE(std::fabs(z.SommerwendeJD - JulianischerTag(2014, 6, 17)), 2) << Datum(z.SommerwendeJD);
-  EXPECT_LE(std::fabs(z.WinterwendeJD - JulianischerTag(2014, 12, 30)), 2)
-      << Datum(z.WinterwendeJD);
-  EXPECT_EQ(z.JuniAufgang, AufUnterRechnen(sonne, e, juni + 21).ZeitAufgang);
-  EXPECT_EQ(z.DezemberAufgang, AufUnterRechnen(sonne, e, dezember + 21).ZeitAufgang);
+  EXPECT_TAG(z.Wenden.SommerwendeJD, Extremtag(e, juni, 22, Aufgangszeit, false));
+  EXPECT_TAG(z.Wenden.WinterwendeJD, Extremtag(e, dezember, 22, Aufgangszeit, true));
+  EXPECT_LE(std::fabs(z.Wenden.SommerwendeJD - JulianischerTag(2014, 6, 17)), 2)
+      << Datum(z.Wenden.SommerwendeJD);
+  EXPECT_LE(std::fabs(z.Wenden.WinterwendeJD - JulianischerTag(2014, 12, 30)), 2)
+      << Datum(z.Wenden.WinterwendeJD);
+  EXPECT_EQ(z.Wenden.JuniAufgang, AufUnterRechnen(sonne, e, juni + 21).ZeitAufgang);
+  EXPECT_EQ(z.Wenden.DezemberAufgang, AufUnterRechnen(sonne, e, dezember + 21).ZeitAufgang);
 }
 
 // The day-arc mode searches nothing; the days found before stay.
 TEST_F(WendenTest, TagesbogenSuchtNicht) {
   Laufzustand z = Start(2014, 3, 21, 53.5);
-  z.Modus = Darstellung::Tagesbogen;
-  z.SommerwendeJD = JulianischerTag(2013, 6, 21);
-  z.WinterwendeJD = JulianischerTag(2013, 12, 21);
+  z.Eingabe.Modus = Darstellung::Tagesbogen;
+  z.Wenden.SommerwendeJD = JulianischerTag(2013, 6, 21);
+  z.Wenden.WinterwendeJD = JulianischerTag(2013, 12, 21);
   WendenFinden(z, sonne);
-  EXPECT_EQ(z.SommerwendeJD, JulianischerTag(2013, 6, 21));
-  EXPECT_EQ(z.WinterwendeJD, JulianischerTag(2013, 12, 21));
-  EXPECT_EQ(z.Jahr, 2013);
-  EXPECT_EQ(z.Monat, 6);
-  EXPECT_EQ(z.SommerwendeTag, 21);
-  EXPECT_EQ(z.WinterwendeJahr, 2013);
-  EXPECT_EQ(z.WinterwendeTag, 21);
-  EXPECT_TRUE(z.WendenGesucht);
+  EXPECT_EQ(z.Wenden.SommerwendeJD, JulianischerTag(2013, 6, 21));
+  EXPECT_EQ(z.Wenden.WinterwendeJD, JulianischerTag(2013, 12, 21));
+  EXPECT_EQ(z.Lauf.Jahr, 2013);
+  EXPECT_EQ(z.Lauf.Monat, 6);
+  EXPECT_EQ(z.Wenden.SommerwendeTag, 21);
+  EXPECT_EQ(z.Wenden.WinterwendeJahr, 2013);
+  EXPECT_EQ(z.Wenden.WinterwendeTag, 21);
+  EXPECT_TRUE(z.Wenden.WendenGesucht);
 }
 
 // --- Windows that used to yield no day ---------------------------------------------------
@@ -249,13 +252,13 @@ TEST_F(WendenTest, PolareBreiteOhneAufUnter1) {
     Laufzustand ref = Start(2014, 3, 21, f.breite > 0 ? 53.5 : -53.5, -10, f.hoehe);
     WendenFinden(ref, sonne);
 
-    EXPECT_NE(z.SommerwendeJD, 0.0);
-    EXPECT_NE(z.WinterwendeJD, 0.0);
-    EXPECT_TAG(z.SommerwendeJD, ref.SommerwendeJD);
-    EXPECT_TAG(z.WinterwendeJD, ref.WinterwendeJD);
-    EXPECT_LE(std::abs(z.WendeVersatz), 5);
-    EXPECT_EQ(z.GeoBreite, f.breite);
-    EXPECT_TRUE(z.WendenGesucht);
+    EXPECT_NE(z.Wenden.SommerwendeJD, 0.0);
+    EXPECT_NE(z.Wenden.WinterwendeJD, 0.0);
+    EXPECT_TAG(z.Wenden.SommerwendeJD, ref.Wenden.SommerwendeJD);
+    EXPECT_TAG(z.Wenden.WinterwendeJD, ref.Wenden.WinterwendeJD);
+    EXPECT_LE(std::abs(z.Wenden.WendeVersatz), 5);
+    EXPECT_EQ(z.Eingabe.GeoBreite, f.breite);
+    EXPECT_TRUE(z.Wenden.WendenGesucht);
   }
 }
 
@@ -274,11 +277,11 @@ TEST_F(WendenTest, EigeneBreiteOhneAufUnter1) {
     const AufUnterEingabe e = Ein(z, f.breite);
     const bool nord = f.breite >= 0;
     const double juni = JulianischerTag(2014, 6, 16), dezember = JulianischerTag(2014, 12, 16);
-    EXPECT_TAG(z.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, nord));
-    EXPECT_TAG(z.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, !nord));
+    EXPECT_TAG(z.Wenden.SommerwendeJD, Extremtag(e, juni, 10, BetragAzimut, nord));
+    EXPECT_TAG(z.Wenden.WinterwendeJD, Extremtag(e, dezember, 10, BetragAzimut, !nord));
     // Tells the user's latitude from 53.5: the azimuth left from the last June day.
-    EXPECT_EQ(z.JuniAufgang, Azimut(e, juni + 9));
-    EXPECT_EQ(z.GeoBreite, f.breite);
+    EXPECT_EQ(z.Wenden.JuniAufgang, Azimut(e, juni + 9));
+    EXPECT_EQ(z.Eingabe.GeoBreite, f.breite);
   }
 }
 
@@ -296,12 +299,13 @@ TEST_F(WendenTest, ZeitkreisAmAequator) {
 
       const AufUnterEingabe e = Ein(z, breite);
       const double juni = JulianischerTag(2014, 6, 10), dezember = JulianischerTag(2014, 12, 10);
-      EXPECT_GE(z.WinterwendeJD, dezember) << Datum(z.WinterwendeJD);
-      EXPECT_LE(z.WinterwendeJD, JulianischerTag(2014, 12, 31)) << Datum(z.WinterwendeJD);
-      EXPECT_TAG(z.WinterwendeJD, Extremtag(e, dezember, 22, Aufgangszeit, true));
-      EXPECT_TAG(z.SommerwendeJD, Extremtag(e, juni, 22, Aufgangszeit, false));
-      EXPECT_EQ(z.GeoBreite, 0.0);
-      EXPECT_EQ(std::signbit(z.GeoBreite), std::signbit(breite));
+      EXPECT_GE(z.Wenden.WinterwendeJD, dezember) << Datum(z.Wenden.WinterwendeJD);
+      EXPECT_LE(z.Wenden.WinterwendeJD, JulianischerTag(2014, 12, 31))
+          << Datum(z.Wenden.WinterwendeJD);
+      EXPECT_TAG(z.Wenden.WinterwendeJD, Extremtag(e, dezember, 22, Aufgangszeit, true));
+      EXPECT_TAG(z.Wenden.SommerwendeJD, Extremtag(e, juni, 22, Aufgangszeit, false));
+      EXPECT_EQ(z.Eingabe.GeoBreite, 0.0);
+      EXPECT_EQ(std::signbit(z.Eingabe.GeoBreite), std::signbit(breite));
     }
   }
 }
@@ -320,11 +324,11 @@ TEST_F(WendenTest, SommerzeitAendertDieGesuchtenTageNicht) {
       mit.Sommerzeit1.Checked = true;
       WendenFinden(ohne, sonne);
       WendenFinden(mit, sonne);
-      EXPECT_TAG(mit.SommerwendeJD, ohne.SommerwendeJD);
-      EXPECT_TAG(mit.WinterwendeJD, ohne.WinterwendeJD);
-      EXPECT_EQ(mit.JuniAufgang, ohne.JuniAufgang);
-      EXPECT_EQ(mit.DezemberAufgang, ohne.DezemberAufgang);
-      EXPECT_EQ(mit.ZeitAufgang, ohne.ZeitAufgang);
+      EXPECT_TAG(mit.Wenden.SommerwendeJD, ohne.Wenden.SommerwendeJD);
+      EXPECT_TAG(mit.Wenden.WinterwendeJD, ohne.Wenden.WinterwendeJD);
+      EXPECT_EQ(mit.Wenden.JuniAufgang, ohne.Wenden.JuniAufgang);
+      EXPECT_EQ(mit.Wenden.DezemberAufgang, ohne.Wenden.DezemberAufgang);
+      EXPECT_EQ(mit.Heute.ZeitAufgang, ohne.Heute.ZeitAufgang);
     }
   }
 }

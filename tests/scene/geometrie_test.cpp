@@ -1,6 +1,5 @@
 // Picture metrics after a resize and at a run start, rounding with ties to
 // even, the three projections and the centre mark.
-#include "run/startzustand.h"
 #include "scene/geometrie.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "run/startzustand.h"
 #include "run/testport.h"
 #include "scene/aufzeichnung.h"
 
@@ -67,15 +67,15 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe) +
                  (f.horizontbogen ? " Horizontbogen" : ""));
     Laufzustand z;
-    z.Modus = f.horizontbogen ? Darstellung::Horizontbogen : Darstellung::Tagesbogen;
+    z.Eingabe.Modus = f.horizontbogen ? Darstellung::Horizontbogen : Darstellung::Tagesbogen;
     FormResize(z, f.breite, f.hoehe);
-    EXPECT_EQ(z.Bildbreite, f.breite);
-    EXPECT_EQ(z.Bildhoehe, f.hoehe);
-    EXPECT_DOUBLE_EQ(z.Massstab, f.massstab);
-    EXPECT_DOUBLE_EQ(z.MassstabBreite, f.massstabBreite);
-    EXPECT_EQ(z.MitteX, f.mitteX);
-    EXPECT_EQ(z.HorizontY, f.horizontY);
-    EXPECT_EQ(z.BogenRadius, f.bogenRadius);
+    EXPECT_EQ(z.Metrik.Bildbreite, f.breite);
+    EXPECT_EQ(z.Metrik.Bildhoehe, f.hoehe);
+    EXPECT_DOUBLE_EQ(z.Metrik.Massstab, f.massstab);
+    EXPECT_DOUBLE_EQ(z.Metrik.MassstabBreite, f.massstabBreite);
+    EXPECT_EQ(z.Metrik.MitteX, f.mitteX);
+    EXPECT_EQ(z.Metrik.HorizontY, f.horizontY);
+    EXPECT_EQ(z.Metrik.BogenRadius, f.bogenRadius);
     EXPECT_EQ(TagesbogenBreite(z), f.tagesbogenBreite);
   }
 }
@@ -83,7 +83,7 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
 TEST(FormResize, KreismodiBehaltenNachEinerGroessenaenderungDieTiefereHorizontlinie) {
   Laufzustand z;  // horizon circle checked
   FormResize(z, 1280, 1024);
-  EXPECT_EQ(z.HorizontY, 612);
+  EXPECT_EQ(z.Metrik.HorizontY, 612);
 }
 
 // A port whose client area has a chosen size.
@@ -112,7 +112,8 @@ Laufmetrik KreislaufMetrik(int32_t breite, int32_t hoehe) {
   port.kern = &kern;
   Laufmetrik m{};
   port.BeiAufruf(1, [&] {
-    m = {z.MitteX, z.HorizontY, z.BogenRadius, z.KreisRadius, z.KreisRadiusExakt};
+    m = {z.Metrik.MitteX, z.Metrik.HorizontY, z.Metrik.BogenRadius, z.Metrik.KreisRadius,
+         z.Metrik.KreisRadiusExakt};
     kern.ButtonEndeClick();
   });
   kern.ButtonBerechnenClick();
@@ -148,7 +149,7 @@ TEST(Laufbeginn, KreisradiusNachSeitenverhaeltnisUndHorizontlinieDerKreismodi) {
 
 TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
   Laufzustand z;
-  z.Modus = Darstellung::Tagesbogen;
+  z.Eingabe.Modus = Darstellung::Tagesbogen;
   FormResize(z, 1280, 1024);  // day arc: cx 640, cy 612, u 1080
   const struct {
     double azimut, hoehe;
@@ -165,8 +166,8 @@ TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
     EXPECT_EQ(p->y, f.y);
   }
 
-  z.HorizontY = 562;
-  z.KreisRadius = 320;
+  z.Metrik.HorizontY = 562;
+  z.Metrik.KreisRadius = 320;
   // Horizon arc (radius 256): the equator-side point at the bottom, east on
   // the right. Horizon and time circle (radius 320): angle 0 at the bottom,
   // positive angles on the left.
@@ -192,13 +193,13 @@ TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
 TEST(Projektionen, WasNichtPasstFaelltWeg) {
   Laufzustand z;
   FormResize(z, 1280, 1024);
-  z.KreisRadius = 320;
+  z.Metrik.KreisRadius = 320;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, nan, 0));
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, 0, 1e12));
   EXPECT_FALSE(HorizontbogenPunkt(z, nan));
   EXPECT_FALSE(KreisPunkt(z, nan));
-  z.MitteX = INT32_MAX;
+  z.Metrik.MitteX = INT32_MAX;
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, 90, 0));
   EXPECT_TRUE(TagesbogenPunkt(z, 1080, -90, 0));
 }

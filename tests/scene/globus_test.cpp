@@ -1,6 +1,5 @@
 // The globe with its latitude dot and the sky-disk background on the
 // recording canvas.
-#include "run/startzustand.h"
 #include "scene/globus.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "run/startzustand.h"
 #include "run/testport.h"
 #include "scene/aufzeichnung.h"
 #include "scene/geometrie.h"
@@ -20,7 +20,7 @@ namespace {
 class GlobusTest : public testing::Test {
  protected:
   GlobusTest() : sonne(ErdReihen{}) {
-    z.Modus = Darstellung::Horizontbogen;
+    z.Eingabe.Modus = Darstellung::Horizontbogen;
     l.StiftFarbe(clWhite);  // as the centre mark leaves it
   }
 
@@ -53,7 +53,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
                  std::to_string(f.geoBreite));
     l.aufrufe.clear();
     FormResize(z, f.breite, f.hoehe);
-    z.GeoBreite = f.geoBreite;
+    z.Eingabe.GeoBreite = f.geoBreite;
     GlobusZeichnen(z, l);
     std::size_t i = 0;
     if (!f.kugel.empty()) {
@@ -77,7 +77,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
 
 TEST_F(GlobusTest, BreiteOhneZahlLaesstNurDenPunktWeg) {
   FormResize(z, 1280, 1024);
-  z.GeoBreite = std::numeric_limits<double>::quiet_NaN();
+  z.Eingabe.GeoBreite = std::numeric_limits<double>::quiet_NaN();
   GlobusZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
   EXPECT_EQ(l.aufrufe[0].art, Aufruf::Art::Bild);
@@ -119,7 +119,7 @@ TEST_F(GlobusTest, RiesigerRadiusOhneUeberlauf) {
   HimmelsscheibeZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
   EXPECT_EQ(l.aufrufe[0].p, (std::vector<int32_t>{607335219, 717225984, 1536792984, 1639972862}));
-  z.MitteX = INT32_MAX - 10;
+  z.Metrik.MitteX = INT32_MAX - 10;
   HimmelsscheibeZeichnen(z, l);
   EXPECT_EQ(l.aufrufe.size(), 1u);
 }

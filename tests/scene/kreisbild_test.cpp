@@ -15,11 +15,11 @@
 #include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "astro/testhilfe.h"
-#include "run/startzustand.h"
 #include "run/jahresring.h"
 #include "run/kern.h"
-#include "run/ohnefenster.h"
 #include "run/oberflaeche.h"
+#include "run/ohnefenster.h"
+#include "run/startzustand.h"
 #include "scene/aufzeichnung.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
@@ -52,12 +52,12 @@ class KreisPort : public OhneFenster {
 
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
-    if (z.Schritt != schritt_) {
-      schritt_ = z.Schritt;
-      if (z.Schritt == bilder && vorBild) vorBild(z);
+    if (z.Lauf.Schritt != schritt_) {
+      schritt_ = z.Lauf.Schritt;
+      if (z.Lauf.Schritt == bilder && vorBild) vorBild(z);
       return;
     }
-    if (z.Schritt >= bilder) kern->ButtonEndeClick();
+    if (z.Lauf.Schritt >= bilder) kern->ButtonEndeClick();
   }
   int32_t ClientBreite() override { return breite; }
   int32_t ClientHoehe() override { return hoehe; }
@@ -84,9 +84,7 @@ struct Start {
 class KreisbildTest : public testing::Test {
  protected:
   KreisbildTest()
-      : sonne(EchteReihen().reihen),
-        bilder(z, leinwand, port),
-        kern(z, sonne, port, bilder) {
+      : sonne(EchteReihen().reihen), bilder(z, leinwand, port), kern(z, sonne, port, bilder) {
     z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
     port.leinwand = &leinwand;
@@ -99,7 +97,7 @@ class KreisbildTest : public testing::Test {
     } else {
       kern.Horizontkreis1Click();
     }
-    z.StartbildAktiv = false;
+    z.Steuerung.StartbildAktiv = false;
     z.Teilstriche1.Checked = s.teilstriche;
     if (s.aufUnter == 1) kern.AufUnter1Click();
     if (s.aufUnter == 2) kern.AufUnter2Click();
@@ -112,7 +110,7 @@ class KreisbildTest : public testing::Test {
     port.Neu();
     kern.ButtonBerechnenClick();
     ASSERT_TRUE(port.meldungen.empty());
-    ASSERT_EQ(z.Schritt, s.bilder);
+    ASSERT_EQ(z.Lauf.Schritt, s.bilder);
   }
 
   std::vector<Aufruf>& A() { return leinwand.aufrufe; }
@@ -235,7 +233,7 @@ TEST_F(KreisbildTest, MarkenAufDemRingNachJahreslaengeUndBreite) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufen(f.start);
-    EXPECT_EQ(z.Jahreslaenge, f.n);
+    EXPECT_EQ(z.Lauf.Jahreslaenge, f.n);
     std::map<int, int> anzahl;
     for (const Aufruf& a : A()) {
       if (IstMarke(a)) ++anzahl[Klasse(a)];
@@ -316,15 +314,16 @@ TEST_F(KreisbildTest, BildInSeinerFolge) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufen(f.start);
-    const bool nord = z.GeoBreite >= 0;
-    const auto jr = KreisPunkt(z, z.JuniAufgang).value();
-    const auto js = KreisPunkt(z, z.JuniUntergang).value();
-    const auto dr = KreisPunkt(z, z.DezemberAufgang).value();
-    const auto ds = KreisPunkt(z, z.DezemberUntergang).value();
+    const bool nord = z.Eingabe.GeoBreite >= 0;
+    const auto jr = KreisPunkt(z, z.Wenden.JuniAufgang).value();
+    const auto js = KreisPunkt(z, z.Wenden.JuniUntergang).value();
+    const auto dr = KreisPunkt(z, z.Wenden.DezemberAufgang).value();
+    const auto ds = KreisPunkt(z, z.Wenden.DezemberUntergang).value();
     const int32_t k1 = static_cast<int32_t>(RundeGerade((jr.y - js.y) / 4.0));
     const int32_t k2 = static_cast<int32_t>(RundeGerade((dr.y - ds.y) / 4.0));
-    const int32_t yH = 562 + static_cast<int32_t>(RundeGerade(
-                                 std::sin((90 - z.HeuteWinkel) * std::numbers::pi / 180) * 320));
+    const int32_t yH =
+        562 + static_cast<int32_t>(RundeGerade(
+                  std::sin((90 - z.Metrik.HeuteWinkel) * std::numbers::pi / 180) * 320));
 
     struct Erwartet {
       Art art;
@@ -501,9 +500,10 @@ TEST_F(KreisbildTest, GrosserRingAlsRechteHaelfte) {
   for (Modus modus : {Modus::Horizont, Modus::Zeit}) {
     SCOPED_TRACE(modus == Modus::Horizont ? "Horizontkreis 80" : "Zeitkreis 80");
     Laufen({modus, "80", 1, "2014", "3", "21", true});
-    ASSERT_TRUE(z.Polarfall);
-    const double r = (1280 / 4.0) / std::cos(z.Tage * (360.0 / 365.0) * std::numbers::pi / 180);
-    ASSERT_GT(r, 0.455 * 1280) << "Tage " << z.Tage;
+    ASSERT_TRUE(z.Metrik.Polarfall);
+    const double r =
+        (1280 / 4.0) / std::cos(z.Metrik.Tage * (360.0 / 365.0) * std::numbers::pi / 180);
+    ASSERT_GT(r, 0.455 * 1280) << "Tage " << z.Metrik.Tage;
 
     std::vector<const Aufruf*> boegen;
     int ringEllipsen = 0;
@@ -576,12 +576,12 @@ TEST_F(KreisbildTest, MarkenUmIhreMitteGestreckt) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.breite);
     Laufen({Modus::Horizont, f.breite, 1});
-    ASSERT_EQ(z.Polarfall, f.polar);
+    ASSERT_EQ(z.Metrik.Polarfall, f.polar);
     Aufzeichnung l2;
     JahresringBeginn(z, sonne);
     JahresringAktualisieren(z);
     KreisbildZeichnen(z, l2);
-    const auto& w = z.Ring;
+    const auto& w = z.Metrik.Ring;
     ASSERT_EQ(w.GrosserRing, f.gross);
     l2.aufrufe.clear();
     JahresringMarken(z);
@@ -590,10 +590,10 @@ TEST_F(KreisbildTest, MarkenUmIhreMitteGestreckt) {
     const double my = 562 - f.versatzFaktor * w.JahreskreisVersatzRef;
     const double schub = f.gross ? 0.455 * 1280 - w.Rho + 14 : 0;
     const double fa = w.Jahreskreisfaktor;
-    const auto marken = MarkenMitTag(l2.aufrufe, z.Jahreslaenge, z.GeoBreite);
+    const auto marken = MarkenMitTag(l2.aufrufe, z.Lauf.Jahreslaenge, z.Eingabe.GeoBreite);
     EXPECT_GT(marken.size(), 10u);
     for (const auto& [m, a] : marken) {
-      const int d = Tabellentag(m, z.WendeVersatz, z.Jahreslaenge);
+      const int d = Tabellentag(m, z.Wenden.WendeVersatz, z.Lauf.Jahreslaenge);
       EXPECT_NEAR((a->p[0] + a->p[2]) / 2.0, w.TagesmarkeX[d - 1] * fa + (1 - fa) * mx + schub, 1)
           << m;
       EXPECT_NEAR((a->p[1] + a->p[3]) / 2.0, w.TagesmarkeY[d - 1] * fa + (1 - fa) * my, 1) << m;
@@ -617,11 +617,11 @@ TEST_F(KreisbildTest, TabellenFuerEineMittlereBreite) {
     double wende[2];
     for (int j = 0; j < 2; ++j) {
       Laufen({Modus::Zeit, j == 0 ? f.breite : f.bezug, 1});
-      if (j == 0 && f.gewechselt) z.NordhalbkugelVorher = !z.Nordhalbkugel;
+      if (j == 0 && f.gewechselt) z.Lauf.NordhalbkugelVorher = !z.Lauf.Nordhalbkugel;
       Aufzeichnung l2;
       JahresringBeginn(z, sonne);
-      werte[j] = z.Ring;
-      wende[j] = z.SommerwendeJD;
+      werte[j] = z.Metrik.Ring;
+      wende[j] = z.Wenden.SommerwendeJD;
     }
     ASSERT_EQ(wende[0], wende[1]);
     EXPECT_EQ(werte[0].JahreskreisRadiusRef, werte[1].JahreskreisRadiusRef);
@@ -649,8 +649,8 @@ TEST_F(KreisbildTest, PolarerRingUmDieBildmitte) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufen({f.modus, "70", 1, "2014", f.monat, "1"});
-    ASSERT_TRUE(z.Polarfall);
-    const double r = 320 / std::cos(z.Tage * (360.0 / 365.0) * std::numbers::pi / 180);
+    ASSERT_TRUE(z.Metrik.Polarfall);
+    const double r = 320 / std::cos(z.Metrik.Tage * (360.0 / 365.0) * std::numbers::pi / 180);
     const int32_t rj = static_cast<int32_t>(RundeGerade(r));
     ASSERT_LT(r, 0.455 * 1280);
     std::vector<const Aufruf*> ring, punkt, wende, linien, heute;
@@ -706,7 +706,7 @@ TEST_F(KreisbildTest, TabellenringZwischenDenWendehoehen) {
     Laufen(s);
     Aufzeichnung l2;
     JahresringBeginn(z, sonne);
-    const auto& w = z.Ring;
+    const auto& w = z.Metrik.Ring;
     EXPECT_NEAR(w.JahreskreisRadiusRef, std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2, 1e-9);
     EXPECT_NEAR(562 - w.JahreskreisVersatzRef, (w.SommerAufgangY + w.WinterAufgangY) / 2, 1e-9);
     EXPECT_EQ(w.JahreskreisVersatz, w.JahreskreisVersatzRef);
@@ -723,8 +723,8 @@ TEST_F(KreisbildTest, GrosserRingMitDoppeltemMittelpunkt) {
                          Start{Modus::Zeit, "-90", 1, "2014", "3", "21", true}}) {
     SCOPED_TRACE(s.breite);
     Laufen(s);
-    ASSERT_TRUE(z.Polarfall);
-    ASSERT_EQ(z.Halbzahl, 0);
+    ASSERT_TRUE(z.Metrik.Polarfall);
+    ASSERT_EQ(z.Metrik.Halbzahl, 0);
     ErwarteVernuenftig(A(), 2000);
     std::map<Art, int> n;
     for (const Aufruf& a : A()) ++n[a.art];
@@ -753,7 +753,7 @@ TEST_F(KreisbildTest, WendeVersatzUeberEinJahrHinaus) {
     SCOPED_TRACE(f.versatz);
     std::vector<std::vector<Aufruf>> bilder;
     for (int32_t g : {f.versatz, f.gleichwertig}) {
-      port.vorBild = [g](Laufzustand& zz) { zz.WendeVersatz = g; };
+      port.vorBild = [g](Laufzustand& zz) { zz.Wenden.WendeVersatz = g; };
       Laufen({f.modus, "53,5", 2});
       bilder.push_back(A());
     }
@@ -786,17 +786,17 @@ TEST_F(KreisbildTest, WendeVersatzVerschiebtUndDrehtDieMarken) {
     Aufzeichnung l2;
     JahresringBeginn(z, sonne);
     const int g = 30;
-    const int n = z.Jahreslaenge;
-    z.WendeVersatz = g;
+    const int n = z.Lauf.Jahreslaenge;
+    z.Wenden.WendeVersatz = g;
     JahresringAktualisieren(z);
     KreisbildZeichnen(z, l2);
     l2.aufrufe.clear();
     JahresringMarken(z);
     JahresringZeichnen(z, l2);
-    const auto& w = z.Ring;
+    const auto& w = z.Metrik.Ring;
     int lange = 0;
-    for (const auto& [m, a] : MarkenMitTag(l2.aufrufe, n, z.GeoBreite)) {
-      if (TagesmarkeHalblaenge(m, n, z.GeoBreite) != 28) continue;
+    for (const auto& [m, a] : MarkenMitTag(l2.aufrufe, n, z.Eingabe.GeoBreite)) {
+      if (TagesmarkeHalblaenge(m, n, z.Eingabe.GeoBreite) != 28) continue;
       ++lange;
       const int d = Tabellentag(m, g, n);
       const double xb =
@@ -819,19 +819,19 @@ TEST_F(KreisbildTest, TabellenMitRingradiusNull) {
   Laufen({Modus::Zeit, "53,5", 1});
   Aufzeichnung l2;
   JahresringBeginn(z, sonne);
-  z.Ring.JahreskreisRadiusRef = 0;
+  z.Metrik.Ring.JahreskreisRadiusRef = 0;
   JahresringAktualisieren(z);
   KreisbildZeichnen(z, l2);
-  EXPECT_EQ(z.Ring.Jahreskreisfaktor, 1.0);
+  EXPECT_EQ(z.Metrik.Ring.Jahreskreisfaktor, 1.0);
   l2.aufrufe.clear();
   JahresringMarken(z);
   JahresringZeichnen(z, l2);
   // With factor 1 each mark is centred on its table point.
-  const auto marken = MarkenMitTag(l2.aufrufe, z.Jahreslaenge, z.GeoBreite);
+  const auto marken = MarkenMitTag(l2.aufrufe, z.Lauf.Jahreslaenge, z.Eingabe.GeoBreite);
   for (const auto& [m, a] : marken) {
-    const int d = Tabellentag(m, z.WendeVersatz, z.Jahreslaenge);
-    EXPECT_NEAR((a->p[0] + a->p[2]) / 2.0, z.Ring.TagesmarkeX[d - 1], 1) << m;
-    EXPECT_NEAR((a->p[1] + a->p[3]) / 2.0, z.Ring.TagesmarkeY[d - 1], 1) << m;
+    const int d = Tabellentag(m, z.Wenden.WendeVersatz, z.Lauf.Jahreslaenge);
+    EXPECT_NEAR((a->p[0] + a->p[2]) / 2.0, z.Metrik.Ring.TagesmarkeX[d - 1], 1) << m;
+    EXPECT_NEAR((a->p[1] + a->p[3]) / 2.0, z.Metrik.Ring.TagesmarkeY[d - 1], 1) << m;
   }
   EXPECT_EQ(marken.size(), 79u);
 }
@@ -860,20 +860,20 @@ TEST_F(KreisbildTest, FensterOhneFlaeche) {
 
     Aufzeichnung l2;
     JahresringBeginn(z, sonne);
-    EXPECT_EQ(z.Ring.JahreskreisRadiusRef, 0.0);
-    for (int i = 0; i < z.Jahreslaenge; ++i) {
-      ASSERT_TRUE(std::isfinite(z.Ring.TagesmarkeWinkel[i])) << i;
+    EXPECT_EQ(z.Metrik.Ring.JahreskreisRadiusRef, 0.0);
+    for (int i = 0; i < z.Lauf.Jahreslaenge; ++i) {
+      ASSERT_TRUE(std::isfinite(z.Metrik.Ring.TagesmarkeWinkel[i])) << i;
     }
     JahresringAktualisieren(z);
     KreisbildZeichnen(z, l2);
-    EXPECT_EQ(z.Ring.Jahreskreisfaktor, 1.0);
+    EXPECT_EQ(z.Metrik.Ring.Jahreskreisfaktor, 1.0);
   }
 }
 
 // A value that is no number leaves out what depends on it; the rest of the
 // picture is drawn, and no coordinate reaches the canvas from it.
 TEST_F(KreisbildTest, WerteOhneZahlLassenNurIhrElementAus) {
-  port.vorBild = [](Laufzustand& zz) { zz.HeuteWinkel = kNaN; };
+  port.vorBild = [](Laufzustand& zz) { zz.Metrik.HeuteWinkel = kNaN; };
   Laufen({Modus::Horizont, "53,5", 2, "2014", "3", "21", true});
   ErwarteVernuenftig(A(), 2000);
   int tagespunkte = 0;
@@ -896,7 +896,7 @@ TEST_F(KreisbildTest, WendewerteOhneZahl) {
   const std::vector<Fall> faelle = {
       // The June set only carries its dot pair and its line.
       {"JuniUntergang",
-       [](Laufzustand& zz) { zz.JuniUntergang = kNaN; },
+       [](Laufzustand& zz) { zz.Wenden.JuniUntergang = kNaN; },
        {{"Ring", 1},
         {"Wendepunkte", 2},
         {"Wendelinien", 1},
@@ -905,7 +905,7 @@ TEST_F(KreisbildTest, WendewerteOhneZahl) {
         {"Teilstriche", 365}}},
       // The rises also carry the ring, its marks and its ticks.
       {"JuniAufgang",
-       [](Laufzustand& zz) { zz.JuniAufgang = kNaN; },
+       [](Laufzustand& zz) { zz.Wenden.JuniAufgang = kNaN; },
        {{"Ring", 0},
         {"Wendepunkte", 2},
         {"Wendelinien", 1},
@@ -913,7 +913,7 @@ TEST_F(KreisbildTest, WendewerteOhneZahl) {
         {"Buchstaben", 0},
         {"Teilstriche", 0}}},
       {"DezemberAufgang",
-       [&](Laufzustand& zz) { zz.DezemberAufgang = unendlich; },
+       [&](Laufzustand& zz) { zz.Wenden.DezemberAufgang = unendlich; },
        {{"Ring", 0},
         {"Wendepunkte", 2},
         {"Wendelinien", 1},

@@ -33,10 +33,10 @@ class StartbildTest : public testing::Test {
 
   // The metrics as the run set-up leaves them for the start screen.
   void Fenster(int32_t breite, int32_t hoehe) {
-    z.Bildbreite = breite;
-    z.Bildhoehe = hoehe;
-    z.Massstab = hoehe / 1024.0;
-    z.MitteX = breite / 2;
+    z.Metrik.Bildbreite = breite;
+    z.Metrik.Bildhoehe = hoehe;
+    z.Metrik.Massstab = hoehe / 1024.0;
+    z.Metrik.MitteX = breite / 2;
   }
   std::vector<const Aufruf*> Von(Aufruf::Art art) const {
     std::vector<const Aufruf*> v;
@@ -141,8 +141,8 @@ TEST_F(StartbildTest, ZeilenSindEigenerText) {
   EXPECT_EQ(untertitel.substr(untertitel.size() - 2), "1)");
   // The drawing does not depend on the run state: drawn again, the same.
   const std::vector<Aufruf> erstes = l.aufrufe;
-  z.GeoBreite = -40;
-  z.Modus = Darstellung::Tagesbogen;
+  z.Eingabe.GeoBreite = -40;
+  z.Eingabe.Modus = Darstellung::Tagesbogen;
   l.aufrufe.clear();
   StartbildZeichnen(z, l, port);
   ASSERT_EQ(l.aufrufe.size(), erstes.size());

@@ -1,7 +1,6 @@
 // The day-arc and horizon-arc pictures on the recording canvas: their calls
 // in order with the numbers of the day, the pens and brushes they draw with,
 // and degenerate input that must leave elements out instead of failing.
-#include "run/startzustand.h"
 #include "scene/tagesbogen.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "run/startzustand.h"
 #include "run/testport.h"
 #include "scene/aufzeichnung.h"
 #include "scene/geometrie.h"
@@ -43,7 +43,7 @@ std::vector<const Aufruf*> Von(const Aufzeichnung& l, Aufruf::Art art) {
 class BildTest : public testing::Test {
  protected:
   BildTest() : sonne(ErdReihen{}) {
-    z.Modus = Darstellung::Tagesbogen;
+    z.Eingabe.Modus = Darstellung::Tagesbogen;
     // As the start screen and the run prelude leave the canvas.
     l.SchriftName("Arial");
     l.StiftFarbe(clWhite);
@@ -51,9 +51,9 @@ class BildTest : public testing::Test {
   }
   void Fenster(int32_t breite, int32_t hoehe) { FormResize(z, breite, hoehe); }
   void Tag(double aufgang, double untergang, double mittagshoehe) {
-    z.AzimutAufgang = aufgang;
-    z.AzimutUntergang = untergang;
-    z.Mittagshoehe = mittagshoehe;
+    z.Heute.AzimutAufgang = aufgang;
+    z.Heute.AzimutUntergang = untergang;
+    z.Heute.Mittagshoehe = mittagshoehe;
   }
 
   Laufzustand z;
@@ -68,7 +68,7 @@ using Tagesbogen = BildTest;
 
 TEST_F(Tagesbogen, Tagundnachtgleiche535NordGanzesBild) {
   Fenster(1280, 1024);  // cx 640, cy 612, u 1080
-  z.GeoBreite = 53.5;
+  z.Eingabe.GeoBreite = 53.5;
   Tag(-91.36, 91.54, 36.80);
   TagesbogenZeichnen(z, l);
   // R = 640 - 274, N = 612 - 110, S = 640 + 275; the circle through R and N
@@ -144,7 +144,7 @@ TEST_F(Tagesbogen, KompassbuchstabenNachHalbkugel) {
     SCOPED_TRACE(f.breite);
     l.aufrufe.clear();
     Fenster(1280, 1024);
-    z.GeoBreite = f.breite;
+    z.Eingabe.GeoBreite = f.breite;
     Tag(-60, 60, 50);
     TagesbogenZeichnen(z, l);
     std::string buchstaben;
@@ -196,7 +196,7 @@ TEST_F(Tagesbogen, BogenUndSonnenpunkteJeNachTag) {
     SCOPED_TRACE(f.name);
     l.aufrufe.clear();
     Fenster(1280, 1024);
-    z.GeoBreite = 53.5;
+    z.Eingabe.GeoBreite = 53.5;
     Tag(f.aufgang, f.untergang, f.hoehe);
     TagesbogenZeichnen(z, l);
     std::vector<std::string> gezeichnet;
@@ -301,7 +301,7 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
     SCOPED_TRACE(f.name);
     l.aufrufe.clear();
     Fenster(f.breite, f.breite);
-    if (f.mitte != 0) z.MitteX = z.HorizontY = f.mitte;
+    if (f.mitte != 0) z.Metrik.MitteX = z.Metrik.HorizontY = f.mitte;
     z.Teilstriche1.Checked = true;
     Tag(-170, 170, 1);
     TagesbogenZeichnen(z, l);
@@ -318,16 +318,16 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
 class Horizontbogen : public BildTest {
  protected:
   Horizontbogen() {
-    z.Modus = Darstellung::Horizontbogen;
+    z.Eingabe.Modus = Darstellung::Horizontbogen;
     Fenster(1280, 1024);  // cx 640, cy 562, radius 256
     // As the centre mark of the previous pass left it.
     l.StiftBreite(1);
   }
   void Wenden(double dezAuf, double junAuf, double dezUnt, double junUnt) {
-    z.DezemberAufgang = dezAuf;
-    z.JuniAufgang = junAuf;
-    z.DezemberUntergang = dezUnt;
-    z.JuniUntergang = junUnt;
+    z.Wenden.DezemberAufgang = dezAuf;
+    z.Wenden.JuniAufgang = junAuf;
+    z.Wenden.DezemberUntergang = dezUnt;
+    z.Wenden.JuniUntergang = junUnt;
   }
 };
 
@@ -379,7 +379,7 @@ TEST_F(Horizontbogen, RingBoegenUndLinienNachAnsichtUndHalbkugel) {
     l.aufrufe.clear();
     l.StiftFarbe(clWhite);
     l.StiftBreite(1);
-    z.GeoBreite = f.breite;
+    z.Eingabe.GeoBreite = f.breite;
     z.Himmelsscheibe1.Checked = f.scheibe;
     z.LinienHoBo.Checked = f.linien;
     z.HoBoUntergang.Checked = f.untergang;
@@ -414,7 +414,7 @@ TEST_F(Horizontbogen, WendeOhneSonnenaufgangLegtDasBogenendeAufDenPol) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     l.aufrufe.clear();
-    z.GeoBreite = f.breite;
+    z.Eingabe.GeoBreite = f.breite;
     z.LinienHoBo.Checked = false;
     Wenden(f.dezember, f.juni, 0, 0);
     HorizontbogenZeichnen(z, l);
@@ -425,7 +425,7 @@ TEST_F(Horizontbogen, WendeOhneSonnenaufgangLegtDasBogenendeAufDenPol) {
 
 TEST_F(Horizontbogen, UnbrauchbareAzimuteLassenNurIhreElementeWeg) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  z.GeoBreite = 53.5;
+  z.Eingabe.GeoBreite = 53.5;
   z.Himmelsscheibe1.Checked = false;
   z.HoBoUntergang.Checked = true;
   Wenden(nan, -135, 45, 135);

@@ -1,8 +1,8 @@
 #include "astro/sommerzeit.h"
 
-#include "astro/kalender.h"
-
 #include <cmath>
+
+#include "astro/kalender.h"
 
 namespace velmora {
 

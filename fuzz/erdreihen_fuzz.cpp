@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     case ErdReihenFehler::ZahlZuLang:
     case ErdReihenFehler::NichtEndlich:
     case ErdReihenFehler::ZuWenigeZahlen:
+    case ErdReihenFehler::Nullzeichen:
+    case ErdReihenFehler::ZuGross:
       if (ergebnis.ok()) Fehlschlag("an error, but ok() is true");
       break;
     case ErdReihenFehler::DateiFehlt:

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
+#include "daten/datei.h"
 #include "daten/datenordner.h"
 
 namespace velmora {
@@ -48,7 +48,11 @@ class Zahlenleser {
   bool Weiter(std::string_view stueck) {
     for (char c : stueck) {
       if (fertig()) return false;
-      if (Trenner(c)) {
+      if (++gelesen_ > kErdReihenHoechstBytes) {
+        fehler_ = ErdReihenFehler::ZuGross;
+      } else if (c == '\0') {
+        fehler_ = ErdReihenFehler::Nullzeichen;
+      } else if (Trenner(c)) {
         TokenAbschliessen();
       } else if (token_.size() >= kMaxZeichen) {
         fehler_ = ErdReihenFehler::ZahlZuLang;
@@ -110,6 +114,7 @@ class Zahlenleser {
   }
 
   std::string token_;
+  std::size_t gelesen_ = 0;
   std::array<double, kErdReihenZahlen> werte_{};
   int anzahl_ = 0;
   ErdReihenFehler fehler_ = ErdReihenFehler::Keiner;
@@ -124,23 +129,17 @@ ErdReihenErgebnis ErdReihenLesen(std::string_view text) {
 }
 
 ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(datei, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    return {ErdReihenFehler::DateiFehlt, {}};
-  }
-  if (ec || std::filesystem::is_directory(status)) return {ErdReihenFehler::NichtLesbar, {}};
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) return {ErdReihenFehler::NichtLesbar, {}};
+  RegulaereDatei ein(datei);
+  if (ein.Status() == DateiStatus::Fehlt) return {ErdReihenFehler::DateiFehlt, {}};
+  if (ein.Status() != DateiStatus::Ok) return {ErdReihenFehler::NichtLesbar, {}};
   Zahlenleser leser;
   std::array<char, 16384> puffer;
-  while (ein) {
-    ein.read(puffer.data(), puffer.size());
-    const auto gelesen = static_cast<std::size_t>(ein.gcount());
+  for (;;) {
+    const std::ptrdiff_t gelesen = ein.Lesen(puffer.data(), puffer.size());
+    if (gelesen < 0) return {ErdReihenFehler::NichtLesbar, {}};
     if (gelesen == 0) break;
-    if (!leser.Weiter({puffer.data(), gelesen})) break;
+    if (!leser.Weiter({puffer.data(), static_cast<std::size_t>(gelesen)})) break;
   }
-  if (ein.bad()) return {ErdReihenFehler::NichtLesbar, {}};
   return leser.Ende();
 }
 

@@ -44,7 +44,13 @@ enum class ErdReihenFehler {
   ZahlZuLang,        // a token longer than 64 characters
   NichtEndlich,      // a number too large for a double
   ZuWenigeZahlen,    // the file ends before the 600th number
+  Nullzeichen,       // a NUL byte before the 600th number: not a text file
+  ZuGross,           // no 600 numbers in the first kErdReihenHoechstBytes bytes
 };
+
+// Far above any real file (the shipped one has about 10 KB); a text that
+// does not hold its 600 numbers within this many bytes is damaged.
+inline constexpr std::size_t kErdReihenHoechstBytes = std::size_t{1} << 20;
 
 struct ErdReihenErgebnis {
   ErdReihenFehler fehler = ErdReihenFehler::Keiner;
@@ -53,12 +59,14 @@ struct ErdReihenErgebnis {
 };
 
 // Reads the first 600 numbers of a text. Numbers are separated by any run of
-// characters with codes up to 32; a number is an optional sign, digits with
+// characters with codes 1 to 32 (a NUL byte is damage); a number is an optional sign, digits with
 // an optional "." part, and an optional exponent (E or e, optional sign,
 // digits). Anything after the 600th number is ignored.
 ErdReihenErgebnis ErdReihenLesen(std::string_view text);
 
 // Reads the coefficient file. Reads no more of it than the 600 numbers need.
+// Only a regular file is read (a FIFO or device is NichtLesbar, found
+// without blocking).
 ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei);
 
 // Where the program looks for the coefficient file: "Er.txt" in the data

@@ -1,13 +1,19 @@
 #include "cli/render.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
+#include <QSaveFile>
 #include <clocale>
+#include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string_view>
+#include <system_error>
 
 #include "astro/sonne.h"
+#include "cli/stapel.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
@@ -19,19 +25,28 @@ namespace velmora {
 
 namespace {
 
-constexpr int kGroessteSeite = 32767;
+std::size_t Pruefsumme(const QImage& bild) {
+  const auto* bytes = reinterpret_cast<const char*>(bild.constBits());
+  return std::hash<std::string_view>{}(
+      std::string_view(bytes, static_cast<std::size_t>(bild.sizeInBytes())));
+}
 
 // The port without windows, drawing on the Qt canvas: no waits, a clock
 // that stands still (no idle stop). Once the chosen frame is shown, the
 // next message processing ends the run; a paused run goes on step by step
 // as under a user pressing "Einzel".
+//
+// Only the frame that is kept is drawn: before it the canvas is blind, so
+// a late step costs the computation of the steps, not their pictures.
 class RenderOberflaeche : public OhneFenster {
  public:
-  RenderOberflaeche(Zeichenflaeche& flaeche, int32_t letztes)
-      : flaeche_(flaeche), letztes_(letztes) {}
+  RenderOberflaeche(Zeichenflaeche& flaeche, int32_t letztes, bool jedesBild)
+      : flaeche_(flaeche), letztes_(letztes), jedesBild_(jedesBild) {}
 
   Kern* kern = nullptr;
   std::vector<std::string> meldungen;
+
+  int32_t Gezeigt() const { return gezeigt_; }
 
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
@@ -45,88 +60,60 @@ class RenderOberflaeche : public OhneFenster {
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }
   int32_t ClientBreite() override { return flaeche_.Breite(); }
   int32_t ClientHoehe() override { return flaeche_.Hoehe(); }
-  void BildLoeschen() override { flaeche_.Loeschen(); }
+  void BildLoeschen() override {
+    const bool aktiv = NaechstesGezeichnet();
+    flaeche_.Leinwand().Blind(!aktiv);
+    if (aktiv) flaeche_.Loeschen();
+  }
   void BildZeigen() override {
-    flaeche_.Zeigen();
+    const bool laufend = kern != nullptr && kern->Laeuft();
+    if (!flaeche_.Leinwand().IstBlind()) {
+      flaeche_.Zeigen();
+      if (laufend && kern->Zustand().Eingabe.Modus == Darstellung::Horizontbogen) StillstandPruefen();
+    }
     // Frames count from the run on; the mode change before it shows black.
-    if (kern != nullptr && kern->Laeuft()) ++gezeigt_;
+    if (laufend) ++gezeigt_;
   }
   void Meldung(const std::string& text, const std::string&) override { meldungen.push_back(text); }
 
  private:
+  // Whether the frame that the run begins now will be looked at: the one
+  // asked for, the last of a day loop that ends before it, and every frame
+  // of the horizon arc, which is compared with the one before.
+  bool NaechstesGezeichnet() const {
+    if (jedesBild_ || kern == nullptr || !kern->Laeuft()) return true;
+    if (gezeigt_ >= letztes_) return false;  // the run ends before it shows another
+    const Laufzustand& z = kern->Zustand();
+    return gezeigt_ + 1 >= letztes_ || z.Eingabe.Modus == Darstellung::Horizontbogen || z.Lauf.Schritt + 1 >= z.Lauf.Schrittzahl;
+  }
+
+  // The horizon arc has no last step, and without a user nothing moves
+  // between its frames: once one equals the one before, all later ones do.
+  void StillstandPruefen() {
+    const std::size_t summe = Pruefsumme(flaeche_.Gezeigt());
+    if (gezeigt_ > 0 && summe == letzteSumme_) letztes_ = gezeigt_ + 1;
+    letzteSumme_ = summe;
+  }
+
   Zeichenflaeche& flaeche_;
   int32_t letztes_;
+  bool jedesBild_;
   int32_t gezeigt_ = 0;
+  std::size_t letzteSumme_ = 0;
 };
 
-// A whole number from lo to hi written in decimal digits only.
-bool ZahlLesen(const std::string& text, int64_t lo, int64_t hi, int64_t& wert) {
-  if (text.empty() || text.size() > 10) return false;
-  int64_t w = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    w = w * 10 + (c - '0');
-  }
-  if (w < lo || w > hi) return false;
-  wert = w;
-  return true;
-}
+// Qt's own diagnostics (such as a missing XDG_RUNTIME_DIR) are not the
+// batch mode's to print.
+void QtStumm(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-bool GroesseLesen(const std::string& text, RenderOptionen& opt) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  int64_t b = 0, h = 0;
-  if (!ZahlLesen(text.substr(0, x), 1, kGroessteSeite, b) ||
-      !ZahlLesen(text.substr(x + 1), 1, kGroessteSeite, h)) {
-    return false;
-  }
-  opt.breite = static_cast<int>(b);
-  opt.hoehe = static_cast<int>(h);
-  return true;
+std::string Schreiben(QFileDevice& datei, const QByteArray& daten) {
+  if (datei.write(daten) != daten.size() || !datei.flush()) return datei.errorString().toStdString();
+  return "";
 }
 
 }  // namespace
 
-std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt) {
-  if (argumente.empty() || argumente[0].rfind("--", 0) == 0) return "--render ohne Dateinamen";
-  opt.datei = argumente[0];
-  std::vector<std::string> lauf;
-  for (std::size_t i = 1; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
-    if (a == "--start-screen") {
-      opt.startbild = true;
-    } else if (a == "--csv") {
-      return "--csv gilt nur für --listing";
-    } else if (a == "--size" || a == "--step") {
-      if (i + 1 >= argumente.size()) return "Option " + a + " ohne Wert";
-      const std::string& w = argumente[++i];
-      int64_t n = 0;
-      if (a == "--size" && !GroesseLesen(w, opt)) {
-        return "Größe nicht in der Form BxH mit je 1 bis 32767: " + w;
-      }
-      if (a == "--step") {
-        if (!ZahlLesen(w, 1, INT32_MAX, n)) return "Schritt muss eine ganze Zahl ab 1 sein: " + w;
-        opt.schritt = static_cast<int32_t>(n);
-      }
-    } else {
-      // A run option and its value, for the listing's parser.
-      lauf.push_back(a);
-      if (i + 1 < argumente.size()) lauf.push_back(argumente[++i]);
-    }
-  }
-  return StapelOptionenLesen(lauf, opt.lauf);
-}
-
-int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream& fehler) {
-  // Batch mode never needs a display.
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  int argc = 1;
-  char name[] = "velmora";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  // Qt takes the user's locale; number conversions stay in "C".
-  std::setlocale(LC_NUMERIC, "C");
-
+RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
   const Bilderliste bilder;
   Zeichenflaeche flaeche(bilder);
   flaeche.GroesseSetzen(opt.breite, opt.hoehe);
@@ -136,25 +123,74 @@ int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream&
   Laufzustand z = Startzustand(opt.breite, opt.hoehe, opt.lauf.dezimaltrenner, opt.startbild);
 
   Sonnenrechner sonne(reihen);
-  RenderOberflaeche ob(flaeche, opt.startbild ? 1 : opt.schritt);
+  RenderOberflaeche ob(flaeche, opt.startbild ? 1 : opt.schritt, opt.jedesBildZeichnen);
   Bilder szene(z, flaeche.Leinwand(), ob);
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   LaufEinstellen(kern, opt.lauf);
   kern.ButtonBerechnenClick();
 
-  if (!ob.meldungen.empty()) {
-    for (const auto& m : ob.meldungen) fehler << m << "\n";
+  RenderErgebnis e;
+  e.meldungen = std::move(ob.meldungen);
+  e.schritt = ob.Gezeigt();
+  e.bild = flaeche.Gezeigt();
+  if (e.bild.isNull()) {
+    // Nothing was shown: the window would still be black.
+    e.bild = QImage(opt.breite, opt.hoehe, QImage::Format_RGB32);
+    e.bild.fill(Qt::black);
+  }
+  return e;
+}
+
+std::string BildSpeichern(const QImage& bild, const std::string& datei) {
+  QByteArray png;
+  {
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) return "PNG nicht erzeugt";
+  }
+  const QString name = QFile::decodeName(datei.c_str());
+  std::error_code ec;
+  const auto art = std::filesystem::status(datei, ec).type();
+  if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular) {
+    // A device or a pipe cannot be replaced, only written to.
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
+    std::string fehler = Schreiben(f, png);
+    f.close();
+    if (fehler.empty() && f.error() != QFileDevice::NoError) fehler = f.errorString().toStdString();
+    return fehler;
+  }
+  QSaveFile f(name);
+  if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
+  const std::string fehler = Schreiben(f, png);
+  if (!fehler.empty()) {
+    f.cancelWriting();
+    return fehler;
+  }
+  if (!f.commit()) return f.errorString().toStdString();
+  return "";
+}
+
+int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream& fehler) {
+  // Batch mode never needs a display.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  qInstallMessageHandler(QtStumm);
+  int argc = 1;
+  char name[] = "velmora";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  // Qt takes the user's locale; number conversions stay in "C".
+  std::setlocale(LC_NUMERIC, "C");
+
+  const RenderErgebnis e = BildRendern(reihen, opt);
+  if (!e.meldungen.empty()) {
+    for (const auto& m : e.meldungen) fehler << m << "\n";
     return 1;
   }
-  QImage bild = flaeche.Gezeigt();
-  if (bild.isNull()) {
-    // Nothing was shown: the window would still be black.
-    bild = QImage(opt.breite, opt.hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::black);
-  }
-  if (!bild.save(QFile::decodeName(opt.datei.c_str()), "PNG")) {
-    fehler << "Das Bild konnte nicht gespeichert werden: " << opt.datei << "\n";
+  const std::string grund = BildSpeichern(e.bild, opt.datei);
+  if (!grund.empty()) {
+    fehler << "Das Bild konnte nicht gespeichert werden: " << opt.datei << " (" << grund << ")\n";
     return 1;
   }
   return 0;

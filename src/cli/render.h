@@ -3,28 +3,33 @@
 // screen) is saved as PNG.
 #pragma once
 
-#include <cstdint>
+#include <QImage>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "astro/erdreihen.h"
-#include "cli/stapel.h"
+#include "cli/optionen.h"
 
 namespace velmora {
 
-struct RenderOptionen {
-  std::string datei;
-  StapelOptionen lauf;  // the run options of --listing (without --csv)
-  int breite = 1280;
-  int hoehe = 1024;
-  int32_t schritt = 1;  // the frame shown after this step of the run
-  bool startbild = false;
+struct RenderErgebnis {
+  QImage bild;                         // the frame; black when none was shown
+  std::vector<std::string> meldungen;  // the run's messages when it refused its input
+  int32_t schritt = 0;                 // the step whose frame this is
 };
 
-// Parses the arguments after "--render": the file name, then options.
-// Returns an error text, or an empty string when they are fine.
-std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt);
+// Runs and returns the frame asked for. Frames before it are not drawn
+// (unless `jedesBildZeichnen`); in the horizon-arc mode, whose frames stop
+// changing once nothing moves, the run ends at the first frame that equals
+// the one before. Needs a QGuiApplication.
+RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt);
+
+// Saves as PNG. A regular file (or a new one) is written to a temporary
+// file beside it that then replaces it, so a failed write leaves no half
+// file; anything else (a device, a pipe) is written directly. Returns an
+// error text, or an empty string on success.
+std::string BildSpeichern(const QImage& bild, const std::string& datei);
 
 // Runs on Qt's offscreen platform (no display needed) and saves the frame.
 // Exit status: 0, or 1 when the run refused its input or the file could

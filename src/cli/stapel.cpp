@@ -39,27 +39,6 @@ class StapelOberflaeche : public OhneFenster {
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
 };
 
-bool Eines(const std::string& wert, std::initializer_list<const char*> erlaubt) {
-  for (const char* e : erlaubt) {
-    if (wert == e) return true;
-  }
-  return false;
-}
-
-// "2014-03-21", "-500-03-21": three parts as the panel's edits take them.
-bool DatumZerlegen(const std::string& text, StapelOptionen& opt) {
-  const bool negativ = !text.empty() && text[0] == '-';
-  const std::string rest = negativ ? text.substr(1) : text;
-  const auto a = rest.find('-');
-  if (a == std::string::npos) return false;
-  const auto b = rest.find('-', a + 1);
-  if (b == std::string::npos || rest.find('-', b + 1) != std::string::npos) return false;
-  opt.jahr = (negativ ? "-" : "") + rest.substr(0, a);
-  opt.monat = rest.substr(a + 1, b - a - 1);
-  opt.tag = rest.substr(b + 1);
-  return !opt.jahr.empty() && !opt.monat.empty() && !opt.tag.empty();
-}
-
 // A listing field as CSV: decimal point, quotes where needed.
 std::string CsvFeld(const std::string& feld) {
   if (feld.find_first_of(",\"") == std::string::npos) return feld;
@@ -86,58 +65,17 @@ std::string CsvZeile(const std::string& zeile) {
 
 }  // namespace
 
-std::string StapelOptionenLesen(const std::vector<std::string>& argumente, StapelOptionen& opt) {
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
-    if (a == "--csv") {
-      opt.csv = true;
-      continue;
-    }
-    if (a == "--summer-time") {
-      opt.sommerzeit = true;
-      continue;
-    }
-    if (i + 1 >= argumente.size()) return "Option " + a + " ohne Wert oder unbekannt";
-    const std::string& w = argumente[++i];
-    if (a == "--mode") {
-      if (!Eines(w, {"day-arc", "horizon-arc", "horizon-circle", "time-circle"}))
-        return "unbekannte Darstellung: " + w;
-      opt.modus = w;
-    } else if (a == "--variant") {
-      if (!Eines(w, {"1", "2", "3"})) return "Laufart muss 1, 2 oder 3 sein: " + w;
-      opt.variante = w[0] - '0';
-    } else if (a == "--date") {
-      if (!DatumZerlegen(w, opt)) return "Datum nicht in der Form J-MM-TT: " + w;
-    } else if (a == "--longitude") {
-      opt.laenge = w;
-    } else if (a == "--latitude") {
-      opt.breite = w;
-    } else if (a == "--standard-altitude") {
-      if (!Eines(w, {"normal", "centre", "geometric"})) return "unbekannte Standardhöhe: " + w;
-      opt.hoehe = w;
-    } else if (a == "--time") {
-      if (!Eines(w, {"ut", "cet", "lmt"})) return "unbekannte Zeitangabe: " + w;
-      opt.zeit = w;
-    } else if (a == "--azimuth-reference") {
-      if (!Eines(w, {"sn", "north"})) return "unbekannter Azimutbezug: " + w;
-      opt.azimutSN = w == "sn";
-    } else {
-      return "unbekannte Option: " + a;
-    }
-  }
-  if (opt.sommerzeit && opt.zeit != "cet") return "--summer-time gilt nur mit --time cet";
-  return "";
-}
-
 void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   Laufzustand& z = kern.Zustand();
   if (opt.modus == "day-arc") kern.Tagesbogen1Click();
   if (opt.modus == "horizon-arc") kern.Horizontbogen1Click();
   if (opt.modus == "horizon-circle") kern.Horizontkreis1Click();
   if (opt.modus == "time-circle") kern.Zeitkreis1Click();
+  // As a user would tick or untick the items after choosing the mode; the
+  // time circle ticks local mean time itself.
   z.MEZ1.Checked = opt.zeit == "cet";
   z.Sommerzeit1.Checked = opt.sommerzeit;
-  z.Ortszeit1.Checked = opt.zeit == "lmt" || opt.modus == "time-circle";
+  if (opt.zeitGesetzt) z.Ortszeit1.Checked = opt.zeit == "lmt";
   if (opt.hoehe == "normal") kern.AufUnter1Click();
   if (opt.hoehe == "centre") kern.AufUnter2Click();
   if (opt.hoehe == "geometric") kern.AufUnter3Click();
@@ -175,10 +113,16 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
       aus << "Nummer,geogrBr,AziAuf 21/6.,AziU 21/6.,HorBogen(°),AziAuf 21/12.,AziU 21/12.\n";
     }
     for (const auto& zeile : ob.zeilen) aus << CsvZeile(zeile) << "\n";
-    return 0;
+  } else {
+    for (const auto& zeile : ob.kopf) aus << zeile << "\n";
+    for (const auto& zeile : ob.zeilen) aus << zeile << "\n";
   }
-  for (const auto& zeile : ob.kopf) aus << zeile << "\n";
-  for (const auto& zeile : ob.zeilen) aus << zeile << "\n";
+  // A full disk must not pass for success.
+  aus.flush();
+  if (!aus) {
+    fehler << kAusgabeFehler << "\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -56,6 +58,17 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
   return false;
 }
 
+QTranslator* QtTexteDeutsch(QCoreApplication& app) {
+  auto* uebersetzung = new QTranslator(&app);
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(uebersetzung)) {
+    delete uebersetzung;
+    return nullptr;
+  }
+  return uebersetzung;
+}
+
 int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   if (!AnzeigeVorhanden(Umgebung("QT_QPA_PLATFORM"), Umgebung("DISPLAY"),
                         Umgebung("WAYLAND_DISPLAY"))) {
@@ -68,6 +81,7 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   // Qt takes the user's locale; number conversions stay in "C".
   std::setlocale(LC_NUMERIC, "C");
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QtTexteDeutsch(app);
 
   if (!reihen.ok()) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kErdReihenTitel),

@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+class QCoreApplication;
+class QTranslator;
+
 namespace velmora {
 
 struct ErdReihenErgebnis;
@@ -28,12 +31,19 @@ inline constexpr std::string_view kErdReihenTitel = "Error";
 bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
                       std::string_view wayland);
 
+// Qt's own texts (the context menus of edits and of the listing, the
+// buttons of standard dialogs) in German, whatever the user's locale, since
+// the program is German: Qt's German translation from Qt's translations
+// folder, installed on `app`, which owns it. Null when it is not there;
+// Qt's texts then stay English.
+QTranslator* QtTexteDeutsch(QCoreApplication& app);
+
 // With the coefficient file as read before anything else: on failure the
-// error box "Error" and the end (status 1), no window shown. Otherwise the
-// defaults, the application title, the four windows in order (main window,
-// control panel, data window, notice window; only the main window shown,
-// maximised) and the message loop until the main window closes. Without a
-// display, kKeineAnzeige on stderr and status 1.
+// error box "Error" and the end (status 1), no window shown. Otherwise Qt's
+// German texts, the defaults, the application title, the four windows in
+// order (main window, control panel, data window, notice window; only the
+// main window shown, maximised) and the message loop until the main window
+// closes. Without a display, kKeineAnzeige on stderr and status 1.
 int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen);
 
 }  // namespace velmora

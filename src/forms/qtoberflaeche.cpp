@@ -59,7 +59,7 @@ void QtOberflaeche::Schlafen(int millisekunden) {
   wecker.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
   wecker.start(millisekunden);
-  schleife.exec();
+  schleife.exec(QEventLoop::ExcludeUserInputEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

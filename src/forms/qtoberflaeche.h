@@ -38,8 +38,9 @@ class QtOberflaeche : public Oberflaeche {
   QtFenster fenster;
 
   void NachrichtenVerarbeiten() override;
-  // Waits while the windows keep working: user input is handled during
-  // the wait, as in a message processing.
+  // Waits while the windows keep painting and timers keep running; key and
+  // mouse input stays queued until the next NachrichtenVerarbeiten, so the
+  // run meets a click at its own message processing and not inside a wait.
   void Schlafen(int millisekunden) override;
   double Uhrzeit() override;
   LokalesDatum Heute() override;

@@ -8,23 +8,28 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <system_error>
 #include <utility>
 
+#include "daten/datei.h"
 #include "platform/datenpfad.h"
 #include "platform/jpeg.h"
 
@@ -100,13 +105,62 @@ QString TextDekodieren(const QByteArray& bytes) {
 }
 
 std::optional<QString> TextdateiLesen(const std::filesystem::path& datei) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(datei, ec)) return std::nullopt;
-  QFile f(QFile::decodeName(datei.c_str()));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return TextDekodieren(bytes);
+  std::string bytes;
+  if (DateiLesen(datei, kTextdateiHoechstBytes, bytes) != DateiStatus::Ok) return std::nullopt;
+  return TextDekodieren(QByteArray::fromStdString(bytes));
+}
+
+QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens) {
+  if (hoechstens < 2) return text;
+  QString aus;
+  qsizetype kopiert = 0;  // text[0, kopiert) is in `aus`
+  qsizetype anfang = 0;   // where the rest of the current line begins
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\n') continue;
+    // The CR of a CR LF belongs to the break, not to the line.
+    const qsizetype ende = i > anfang && text[i - 1] == u'\r' ? i - 1 : i;
+    while (ende - anfang > hoechstens) {
+      qsizetype schnitt = anfang + hoechstens;
+      for (qsizetype k = schnitt; k > anfang + hoechstens / 2; --k) {
+        if (text[k - 1] == u' ' || text[k - 1] == u'\t') {
+          schnitt = k;
+          break;
+        }
+      }
+      if (text[schnitt - 1].isHighSurrogate()) --schnitt;
+      aus += QStringView(text).mid(kopiert, schnitt - kopiert);
+      aus += u'\n';
+      kopiert = anfang = schnitt;
+    }
+    anfang = i + 1;
+  }
+  // Most texts have no long line and are not copied.
+  if (kopiert == 0) return text;
+  aus += QStringView(text).mid(kopiert);
+  return aus;
+}
+
+QString TextFuerMemo(const QString& text) {
+  QString geteilt = LangeZeilenTeilen(text);
+  if (geteilt.count(u'\n') <= kMeisteAbsaetze) return geteilt;
+  QString aus;
+  aus.reserve(geteilt.size());
+  qsizetype absatz = 0;  // length of the current paragraph
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i <= geteilt.size(); ++i) {
+    if (i < geteilt.size() && geteilt[i] != u'\n') continue;
+    const qsizetype laenge = i - anfang;
+    if (anfang > 0 && absatz + 1 + laenge <= kLaengsteZeile) {
+      aus += QChar(QChar::LineSeparator);
+      absatz += 1 + laenge;
+    } else {
+      if (anfang > 0) aus += u'\n';
+      absatz = laenge;
+    }
+    aus += QStringView(geteilt).mid(anfang, laenge);
+    anfang = i + 1;
+  }
+  return aus;
 }
 
 QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString& text) {
@@ -128,7 +182,7 @@ QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString&
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab stops every 8 characters, as in the system's multi-line edit.
   memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(QLatin1Char(' ')));
-  memo->setPlainText(text);
+  memo->setPlainText(TextFuerMemo(text));
   return fenster;
 }
 
@@ -169,7 +223,8 @@ HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bil
   // The picture control takes the size of its picture.
   bild_->setObjectName(QStringLiteral("Image1"));
   bild_->setAlignment(Qt::AlignCenter);
-  const JpegErgebnis jpeg = JpegLaden(bilddatei);
+  // Decoded no larger than the picture control shows it.
+  const JpegErgebnis jpeg = JpegLaden(bilddatei, 789, 701);
   if (jpeg.ok()) {
     const QImage bild(jpeg.bild.rgb.data(), jpeg.bild.breite, jpeg.bild.hoehe, jpeg.bild.breite * 3,
                       QImage::Format_RGB888);
@@ -225,6 +280,8 @@ class HilfeFenster : public QWidget {
     rahmen->addWidget(anzeige_);
     anzeige_->setOpenExternalLinks(true);
     resize(640, 620);
+    // Escape closes the help, as it does a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   }
   QTextBrowser* anzeige() const { return anzeige_; }
 
@@ -237,6 +294,31 @@ bool AnkerVorhanden(const QTextDocument& dokument, const QString& name) {
     for (auto it = b.begin(); !it.atEnd(); ++it)
       if (it.fragment().charFormat().anchorNames().contains(name)) return true;
   return false;
+}
+
+// Places a new viewer inside the free area of the screen and below the
+// menu bar of the main window `eltern`, if it is one, centred across;
+// smaller where it would not fit. Without a window manager the window
+// would open at the screen's corner, over the menus.
+void HilfePlatzieren(QWidget& fenster, QWidget* eltern) {
+  const QScreen* schirm = eltern != nullptr ? eltern->screen() : QGuiApplication::primaryScreen();
+  if (schirm == nullptr) return;
+  QRect frei = schirm->availableGeometry();
+  if (const auto* haupt = qobject_cast<const QMainWindow*>(eltern)) {
+    const QWidget* leiste = haupt->menuWidget();
+    if (leiste != nullptr && leiste->isVisible()) {
+      const int unten = leiste->mapToGlobal(QPoint(0, leiste->height())).y();
+      if (unten > frei.top() && unten < frei.bottom()) frei.setTop(unten);
+    }
+  }
+  // The frame, where the platform knows it before the window is shown.
+  fenster.winId();
+  const QMargins rahmen =
+      fenster.windowHandle() != nullptr ? fenster.windowHandle()->frameMargins() : QMargins();
+  const QSize groesse = fenster.size().boundedTo(frei.marginsRemoved(rahmen).size());
+  fenster.resize(groesse);
+  const int aussen = groesse.width() + rahmen.left() + rahmen.right();
+  fenster.move(frei.left() + (frei.width() - aussen) / 2, frei.top());
 }
 
 QPointer<HilfeFenster>& Hilfe() {
@@ -262,7 +344,10 @@ void HilfeZeigen(QWidget* eltern, int kontext) {
     return;
   }
   QPointer<HilfeFenster>& fenster = Hilfe();
-  if (!fenster) fenster = new HilfeFenster(eltern);
+  if (!fenster) {
+    fenster = new HilfeFenster(eltern);
+    HilfePlatzieren(*fenster, eltern);
+  }
   QTextBrowser* anzeige = fenster->anzeige();
   QUrl ziel = QUrl::fromLocalFile(
       QFile::decodeName(std::filesystem::absolute(datei, ec).lexically_normal().c_str()));

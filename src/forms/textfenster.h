@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,8 +35,34 @@ QString TextfensterTitel(Textdatei welche);
 // mark is dropped), otherwise Windows-1252. Line breaks stay as they are.
 QString TextDekodieren(const QByteArray& bytes);
 
-// Reads and decodes the file; nothing when it is missing or cannot be read.
+// Larger text files are treated as unreadable.
+inline constexpr std::size_t kTextdateiHoechstBytes = std::size_t{1} << 20;
+
+// Reads and decodes the file; nothing when it is missing, cannot be read
+// (not a regular file, for one) or is larger than kTextdateiHoechstBytes.
 std::optional<QString> TextdateiLesen(const std::filesystem::path& datei);
+
+// Lines longer than this are broken for the memo: laying out one line
+// without break opportunities takes time that grows with the square of its
+// length.
+inline constexpr qsizetype kLaengsteZeile = 1000;
+
+// The text with a line break inserted into every line longer than
+// `hoechstens` characters, after its last blank or tab in the second half
+// of the piece, else after `hoechstens` characters (never inside a
+// surrogate pair). Shorter lines stay as they are.
+QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens = kLaengsteZeile);
+
+// Texts with more lines than this have their lines grouped: each paragraph
+// of the memo costs the same, however short, and a million of them take
+// seconds.
+inline constexpr qsizetype kMeisteAbsaetze = 10000;
+
+// The text as the memo gets it: long lines broken (LangeZeilenTeilen), and
+// in a text with more than kMeisteAbsaetze lines, neighbouring lines joined
+// into paragraphs of at most kLaengsteZeile characters by line separators
+// (U+2028), which look and copy as line breaks.
+QString TextFuerMemo(const QString& text);
 
 // A new text window with `text` in its editable memo and the caption of
 // `welche`, not yet shown: modal, owned by `besitzer`, deleted when closed.
@@ -77,8 +104,8 @@ class HinweisFenster : public QWidget {
 
 // The help viewer at a help context of the menu (0, or a context without
 // an anchor in the help file: the beginning). One viewer window, made at the first call with
-// `eltern` as owner, shown without waiting. A missing help file gives the message of the text
-// files.
+// `eltern` as owner and placed inside the screen, below `eltern`'s menu bar; shown without
+// waiting; Escape closes it. A missing help file gives the message of the text files.
 void HilfeZeigen(QWidget* eltern, int kontext);
 
 // The help file and the anchor of a context in it ("kontext230").

@@ -27,9 +27,11 @@ std::string Fest(double x, int stellen, char trenner) {
     const double faktor = std::pow(10.0, nachkomma);
     gerundet = std::round(x * faktor) / faktor;
   }
-  // to_chars, unlike printf, does not follow the process's locale.
+  // to_chars, unlike printf, does not follow the process's locale. The
+  // largest double takes 309 digits before the point.
   char puffer[400];
   const auto r = std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed, 2);
+  if (r.ec != std::errc()) return "-";
   std::string text(puffer, r.ptr);
   if (text == "-0.00") text = "0.00";
   return Trenner(text, trenner);
@@ -40,6 +42,7 @@ std::string Allgemein(double x, char trenner) {
   char puffer[64];
   const auto r =
       std::to_chars(puffer, puffer + sizeof puffer, x == 0 ? 0.0 : x, std::chars_format::general, 15);
+  if (r.ec != std::errc()) return "-";
   return Trenner(std::string(puffer, r.ptr), trenner);
 }
 

@@ -2,11 +2,12 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
+#include "daten/datei.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +40,86 @@ struct Dekodierung {
   jpeg_decompress_struct info{};
   Fehlerverwalter fehler{};
   JpegBild bild;
+  int hoechstBreite = 0;
+  int hoechstHoehe = 0;
+  // Averaging down: one decoded row, and the sums and counts of the target
+  // row being filled.
+  std::vector<std::uint8_t> zeile;
+  std::vector<std::uint32_t> summen;
+  std::vector<std::uint32_t> anzahl;
 };
+
+bool PasstIn(JDIMENSION b, JDIMENSION h, const Dekodierung& d) {
+  return d.hoechstBreite <= 0 || d.hoechstHoehe <= 0 ||
+         (b <= JDIMENSION(d.hoechstBreite) && h <= JDIMENSION(d.hoechstHoehe));
+}
+
+// The largest of libjpeg's scales n/8 at which the picture fits the box;
+// 1/8 when none does.
+void MassstabWaehlen(Dekodierung& d) {
+  for (unsigned int n = 8; n >= 1; --n) {
+    d.info.scale_num = n;
+    d.info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&d.info);
+    if (PasstIn(d.info.output_width, d.info.output_height, d)) return;
+  }
+}
+
+// The target row of the averaged picture is complete: divide and store.
+void ZeileAbschliessen(Dekodierung& d, int ziel) {
+  std::uint8_t* aus = d.bild.rgb.data() + std::size_t(ziel) * std::size_t(d.bild.breite) * 3;
+  for (std::size_t i = 0; i < d.summen.size(); ++i) {
+    const std::uint32_t n = d.anzahl[i / 3];
+    aus[i] = static_cast<std::uint8_t>(n == 0 ? 0 : (d.summen[i] + n / 2) / n);
+    d.summen[i] = 0;
+  }
+  std::fill(d.anzahl.begin(), d.anzahl.end(), 0u);
+}
+
+// Reads the rows, each straight into the picture, or averaged down into a
+// picture of the box's size when even 1/8 is too large.
+void ZeilenLesen(Dekodierung& d) {
+  const JDIMENSION qb = d.info.output_width, qh = d.info.output_height;
+  const std::size_t zeilenlaenge = std::size_t{qb} * 3;
+  if (PasstIn(qb, qh, d)) {
+    d.bild.breite = static_cast<int>(qb);
+    d.bild.hoehe = static_cast<int>(qh);
+    d.bild.rgb.resize(zeilenlaenge * qh);
+    while (d.info.output_scanline < qh) {
+      JSAMPROW zeile = d.bild.rgb.data() + zeilenlaenge * d.info.output_scanline;
+      jpeg_read_scanlines(&d.info, &zeile, 1);
+    }
+    return;
+  }
+  const double s = std::min(double(d.hoechstBreite) / qb, double(d.hoechstHoehe) / qh);
+  const int zb = std::clamp(static_cast<int>(std::lround(qb * s)), 1, d.hoechstBreite);
+  const int zh = std::clamp(static_cast<int>(std::lround(qh * s)), 1, d.hoechstHoehe);
+  d.bild.breite = zb;
+  d.bild.hoehe = zh;
+  d.bild.rgb.assign(std::size_t(zb) * std::size_t(zh) * 3, 0);
+  d.zeile.resize(zeilenlaenge);
+  d.summen.assign(std::size_t(zb) * 3, 0);
+  d.anzahl.assign(std::size_t(zb), 0);
+  int ziel = 0;
+  while (d.info.output_scanline < qh) {
+    const auto y = d.info.output_scanline;
+    JSAMPROW zeile = d.zeile.data();
+    jpeg_read_scanlines(&d.info, &zeile, 1);
+    const int zy = static_cast<int>(std::uint64_t{y} * zh / qh);
+    if (zy != ziel) {
+      ZeileAbschliessen(d, ziel);
+      ziel = zy;
+    }
+    for (JDIMENSION x = 0; x < qb; ++x) {
+      const std::size_t zx = std::uint64_t{x} * zb / qb;
+      d.summen[zx * 3] += d.zeile[x * 3];
+      d.summen[zx * 3 + 1] += d.zeile[x * 3 + 1];
+      d.summen[zx * 3 + 2] += d.zeile[x * 3 + 2];
+      ++d.anzahl[zx];
+    }
+  }
+  ZeileAbschliessen(d, ziel);
+}
 
 // Between setjmp and the end this function creates no object with a
 // destructor: the jump from libjpeg back to here skips no cleanup.
@@ -64,6 +144,7 @@ bool Dekodieren(Dekodierung& d, const std::uint8_t* daten, std::size_t laenge) {
     return false;
   }
   d.info.out_color_space = JCS_RGB;
+  MassstabWaehlen(d);
   jpeg_start_decompress(&d.info);
   if (d.info.output_components != 3) {
     std::snprintf(d.fehler.meldung, sizeof d.fehler.meldung, "%d Farbkanäle statt 3",
@@ -71,14 +152,7 @@ bool Dekodieren(Dekodierung& d, const std::uint8_t* daten, std::size_t laenge) {
     jpeg_destroy_decompress(&d.info);
     return false;
   }
-  const std::size_t zeilenlaenge = std::size_t{d.info.output_width} * 3;
-  d.bild.breite = static_cast<int>(d.info.output_width);
-  d.bild.hoehe = static_cast<int>(d.info.output_height);
-  d.bild.rgb.resize(zeilenlaenge * d.info.output_height);
-  while (d.info.output_scanline < d.info.output_height) {
-    JSAMPROW zeile = d.bild.rgb.data() + zeilenlaenge * d.info.output_scanline;
-    jpeg_read_scanlines(&d.info, &zeile, 1);
-  }
+  ZeilenLesen(d);
   jpeg_finish_decompress(&d.info);
   jpeg_destroy_decompress(&d.info);
   return true;
@@ -86,8 +160,11 @@ bool Dekodieren(Dekodierung& d, const std::uint8_t* daten, std::size_t laenge) {
 
 }  // namespace
 
-JpegErgebnis JpegDekodieren(std::span<const std::uint8_t> daten) {
+JpegErgebnis JpegDekodieren(std::span<const std::uint8_t> daten, int hoechstBreite,
+                            int hoechstHoehe) {
   Dekodierung d;
+  d.hoechstBreite = hoechstBreite;
+  d.hoechstHoehe = hoechstHoehe;
   JpegErgebnis ergebnis;
   if (Dekodieren(d, daten.data(), daten.size())) {
     ergebnis.bild = std::move(d.bild);
@@ -97,22 +174,22 @@ JpegErgebnis JpegDekodieren(std::span<const std::uint8_t> daten) {
   return ergebnis;
 }
 
-JpegErgebnis JpegLaden(const std::filesystem::path& datei) {
+JpegErgebnis JpegLaden(const std::filesystem::path& datei, int hoechstBreite, int hoechstHoehe) {
   JpegErgebnis ergebnis;
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec)) {
-    ergebnis.fehler = datei.string() + ": Datei fehlt";
-    return ergebnis;
+  std::string daten;
+  switch (DateiLesen(datei, kJpegHoechstBytes, daten)) {
+    case DateiStatus::Ok:
+      break;
+    case DateiStatus::Fehlt:
+      ergebnis.fehler = datei.string() + ": Datei fehlt";
+      return ergebnis;
+    case DateiStatus::NichtLesbar:
+    case DateiStatus::ZuGross:
+      ergebnis.fehler = datei.string() + ": nicht lesbar";
+      return ergebnis;
   }
-  std::ifstream ein;
-  if (std::filesystem::is_regular_file(datei, ec)) ein.open(datei, std::ios::binary);
-  if (!ein) {
-    ergebnis.fehler = datei.string() + ": nicht lesbar";
-    return ergebnis;
-  }
-  const std::vector<std::uint8_t> daten((std::istreambuf_iterator<char>(ein)),
-                                        std::istreambuf_iterator<char>());
-  ergebnis = JpegDekodieren(daten);
+  ergebnis = JpegDekodieren({reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()},
+                            hoechstBreite, hoechstHoehe);
   if (!ergebnis.ok()) ergebnis.fehler = datei.string() + ": " + ergebnis.fehler;
   return ergebnis;
 }

@@ -127,6 +127,7 @@ QPen QtLeinwand::FormStift() const {
 }
 
 void QtLeinwand::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (blind_) return;
   if (!Bereit()) return;
   const Stift& s = AktuellerStift();
   if (s.breite > 1) {
@@ -208,6 +209,7 @@ void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
 }
 
 void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (blind_) return;
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
   const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
@@ -226,6 +228,7 @@ void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4) {
+  if (blind_) return;
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
   const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
@@ -282,6 +285,7 @@ void QtLeinwand::SchriftAktualisieren() {
 }
 
 void QtLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
+  if (blind_) return;
   if (text.empty() || !Nah(x) || !Nah(y)) return;
   QPainter* p = Maler();
   if (p == nullptr) return;
@@ -313,6 +317,7 @@ int32_t QtLeinwand::BildHoehe(int bild) {
 
 void QtLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
                              bool transparent) {
+  if (blind_) return;
   if (!Nah(links) || !Nah(oben) || !Nah(rechts) || !Nah(unten)) return;
   if (links == rechts || oben == unten) return;
   const QImage& quelle = transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild);

@@ -41,6 +41,12 @@ class QtLeinwand : public Leinwand {
   // it be copied or swapped.
   QImage& Puffer() { return puffer_; }
 
+  // While blind, the drawing calls draw nothing; pen, brush, font and the
+  // current position still change as they would. A run whose frames are
+  // not looked at goes through exactly the same states, only faster.
+  void Blind(bool blind) { blind_ = blind; }
+  bool IstBlind() const { return blind_; }
+
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
@@ -70,6 +76,7 @@ class QtLeinwand : public Leinwand {
   void BreiteLinie(double x1, double y1, double x2, double y2);
 
   const Bilderliste& bilder_;
+  bool blind_ = false;
   QImage puffer_;
   int breite_ = 0;
   int hoehe_ = 0;

@@ -19,6 +19,15 @@ namespace {
 
 constexpr const char* kEingabefehler = "Eingabefehler";
 
+// The captions of the azimuth rows for the latitude and the reference:
+// from the South on the northern hemisphere with "Azimut auf S/N beziehen",
+// else from the North, and the other way round on the southern one.
+void AzimutTexteWaehlen(Laufzustand& z) {
+  const bool sued = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  z.Texte.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
+  z.Texte.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
+}
+
 }  // namespace
 
 // --- Run controller ---------------------------------------------------------
@@ -93,9 +102,7 @@ bool Kern::EingabeUebernehmen() {
     ReglerPositionSetzen(ReglerPositionAusBreite());
   }
   z.Steuerung.BreiteVomRegler = false;
-  const bool sued = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
-  z.Texte.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
-  z.Texte.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
+  AzimutTexteWaehlen(z);
   DatenausgabefeldBeschriftung(z);
   ob_.DatenfensterGeaendert();
   if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) {
@@ -627,6 +634,15 @@ void Kern::AzimutSNClick() {
   z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
   z_.Eingabe.AzimutAufSN = z_.AzimutSN.Checked;
   ob_.MenueGeaendert();
+  // The day output of a run shows its azimuths in the new reference from
+  // the next step on: its captions change now, and the values read "-"
+  // until then. The solstice output does not use the reference, and after
+  // a run the values stay as they were.
+  if (laeuft_ && Tagesausgabe(z_)) {
+    AzimutTexteWaehlen(z_);
+    DatenausgabefeldBeschriftung(z_);
+    ob_.DatenfensterGeaendert();
+  }
 }
 
 void Kern::MEZ1Click() {

@@ -25,6 +25,8 @@ class Oberflaeche {
   // Lets pending user input run; handlers called from here change the run
   // state that the loop reads at fixed points.
   virtual void NachrichtenVerarbeiten() = 0;
+  // Waits; the user's input that comes meanwhile waits for the next
+  // NachrichtenVerarbeiten.
   virtual void Schlafen(int millisekunden) = 0;
   // A monotonic clock in days, for the idle stop.
   virtual double Uhrzeit() = 0;

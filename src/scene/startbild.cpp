@@ -44,8 +44,13 @@ constexpr std::array<Textzeile, 11> kZeilen{{
 // share its left edge.
 constexpr std::size_t kFreieNutzung = 6;
 
-// Widest window whose width still enters the vertical layout.
-constexpr int32_t kBreiteFuerHoehen = 1280;
+// The window widths between which the width enters the vertical layout;
+// outside them the nearer one counts.
+constexpr int32_t kBreiteFuerHoehenMin = 1024;
+constexpr int32_t kBreiteFuerHoehenMax = 1280;
+
+// "Weiter" stands this far above the bottom of the picture.
+constexpr int32_t kWeiterAbstand = 56;
 
 // A picture stretched into a rectangle; an empty or unplaceable rectangle
 // draws nothing.
@@ -65,6 +70,47 @@ int32_t Punktgroesse(double punkte) {
   return Schrift{}.groesse;
 }
 
+// Pixel height of a line of text with its background in a font of
+// `punkte` points at 96 dpi: Arial's ascent and descent together are 1.12
+// of its pixel size.
+double Zeilenhoehe(int32_t punkte) {
+  const double pixel = std::round(punkte * 96.0 / 72.0);
+  return std::ceil(pixel * 1.12);
+}
+
+// Windows from 1024 x 768 to 1280 x 1024 keep the layout they have always
+// had.
+bool Stammgroesse(const Laufzustand& z) {
+  return z.Metrik.Bildbreite >= kBreiteFuerHoehenMin && z.Metrik.Bildbreite <= kBreiteFuerHoehenMax &&
+         z.Metrik.Bildhoehe >= 768 && z.Metrik.Bildhoehe <= 1024;
+}
+
+// The width whose units a and b the vertical measures take (times s). It
+// is the window's width, but only between 1024 and 1280: wider, the lower
+// lines would leave the picture. Outside the usual sizes it is also wide
+// enough for each line below the photograph to clear the background of the
+// next (the font follows the height alone, the spacing also the width),
+// and in a low window just small enough for the last line to end above
+// "Weiter", which comes first.
+double SenkrechteBreite(const Laufzustand& z, double s, double foto) {
+  double breite = std::clamp(z.Metrik.Bildbreite, kBreiteFuerHoehenMin, kBreiteFuerHoehenMax);
+  if (!(s > 0)) return breite;
+  if (!Stammgroesse(z)) {
+    for (std::size_t i = 2; i + 1 < kZeilen.size(); ++i) {
+      // Line positions are rounded: one pixel to spare.
+      const double noetig = (Zeilenhoehe(Punktgroesse(kZeilen[i].punkte * s)) + 1) /
+                            ((kZeilen[i + 1].y - kZeilen[i].y) * s * 0.04);
+      breite = std::max(breite, noetig);
+    }
+  }
+  const Textzeile& letzte = kZeilen.back();
+  const double platz =
+      z.Metrik.Bildhoehe - kWeiterAbstand - foto - Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
+  const double passend = platz / (letzte.y * s * 0.04);
+  if (!(passend > 0) || !std::isfinite(passend)) return breite;
+  return std::min(breite, passend);
+}
+
 }  // namespace
 
 void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
@@ -73,12 +119,6 @@ void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
   const double a = z.Metrik.Bildbreite * 0.04;
   const double s = z.Metrik.Massstab / 0.9287;
   const double b = z.Metrik.Bildbreite * 0.12;
-  // The vertical measures are a and b times s, so they grow with the width
-  // as well as the height. Beyond a width of 1280 that would push the lower
-  // lines out of the picture (at 1920 x 1080 the last five): there the
-  // width counts as 1280 for them.
-  const double aSenkrecht = std::min(z.Metrik.Bildbreite, kBreiteFuerHoehen) * 0.04;
-  const double bSenkrecht = std::min(z.Metrik.Bildbreite, kBreiteFuerHoehen) * 0.12;
   const int64_t breite = z.Metrik.Bildbreite;
   const int64_t mitte = z.Metrik.MitteX;
 
@@ -88,6 +128,13 @@ void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
   // lines down.
   const auto wp = Gerundet(l.BildBreite(kPark) * 0.7 * s);
   const auto hp = Gerundet(l.BildHoehe(kPark) * 0.7 * s);
+  const double foto = hp.value_or(0);
+
+  // The vertical measures are a and b times s: their own units, so that the
+  // lines stand apart and above "Weiter" in windows of every shape.
+  const double senkrecht = SenkrechteBreite(z, s, foto);
+  const double aSenkrecht = senkrecht * 0.04;
+  const double bSenkrecht = senkrecht * 0.12;
 
   // Logo at the upper right, ring schema at the upper left, both stretched
   // to the same height regardless of their proportions; the photograph
@@ -106,7 +153,6 @@ void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
   l.PinselFarbe(clBlack);
   l.SchriftName("Arial");
   const double aStrich = aSenkrecht * s;  // a', the unit of the line positions
-  const double foto = hp.value_or(0);
   int64_t links = 0;
   for (std::size_t i = 0; i < kZeilen.size(); ++i) {
     const Textzeile& zeile = kZeilen[i];

@@ -3,6 +3,7 @@
 #include "astro/erdreihen.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -39,6 +40,10 @@ const char* Name(F f) {
       return "NichtEndlich";
     case F::ZuWenigeZahlen:
       return "ZuWenigeZahlen";
+    case F::Nullzeichen:
+      return "Nullzeichen";
+    case F::ZuGross:
+      return "ZuGross";
   }
   return "?";
 }
@@ -187,12 +192,11 @@ TEST(ErdReihenLesen, Zahlensyntax) {
   }
 }
 
-// Any run of characters with codes 0..32 separates numbers; line structure
+// Any run of characters with codes 1..32 separates numbers; line structure
 // carries no meaning.
 TEST(ErdReihenLesen, Trennzeichen) {
   const std::string trenner[] = {
-      " ",           "\t", "\r\n", "\n", "\r", "\x01", "\x1f", "\x0b\x0c", std::string(1, '\0'),
-      " \t\r\n\x02 "};
+      " ", "\t", "\r\n", "\n", "\r", "\x01", "\x1f", "\x0b\x0c", " \t\r\n\x02 "};
   for (const std::string& tr : trenner) {
     SCOPED_TRACE(testing::Message() << "separator of " << tr.size() << " byte(s), first code "
                                     << static_cast<int>(static_cast<unsigned char>(tr[0])));
@@ -208,11 +212,9 @@ TEST(ErdReihenLesen, ZuWenigeZahlen) {
   const std::string faelle[] = {
       "",
       " \r\n\t ",
-      std::string(10, '\0'),
       "1",
       Verbinde(Nummern(599)),  // a truncated file is damaged, not padded with zeros
       Verbinde(Nummern(599), "\r\n") + "\r\n\r\n",
-      Verbinde(Nummern(599)) + std::string(5, '\0'),
   };
   for (const std::string& text : faelle) {
     SCOPED_TRACE(testing::Message() << "text of " << text.size() << " bytes");
@@ -245,13 +247,6 @@ TEST(ErdReihenLaden, Dateien) {
   ASSERT_FALSE(tmp.Pfad().empty());
   const fs::path ordner = tmp.Pfad();
 
-  EXPECT_EQ(Name(ErdReihenLaden(ordner / "fehlt.txt").fehler), std::string(Name(F::DateiFehlt)));
-  EXPECT_EQ(Name(ErdReihenLaden(ordner / "fehlt" / "Er.txt").fehler),
-            std::string(Name(F::DateiFehlt)));
-
-  fs::create_directory(ordner / "Ordner.txt");
-  EXPECT_EQ(Name(ErdReihenLaden(ordner / "Ordner.txt").fehler), std::string(Name(F::NichtLesbar)));
-
   const std::string gut = Verbinde(Nummern(600), "\r\n");
   Schreibe(ordner / "gut.txt", gut);
   const ErdReihenErgebnis e = ErdReihenLaden(ordner / "gut.txt");
@@ -262,22 +257,69 @@ TEST(ErdReihenLaden, Dateien) {
   komma.replace(komma.find("\r\n42\r\n"), 6, "\r\n4,2\r\n");
   Schreibe(ordner / "komma.txt", komma);
   EXPECT_EQ(Name(ErdReihenLaden(ordner / "komma.txt").fehler), std::string(Name(F::KeineZahl)));
-
-  Schreibe(ordner / "kurz.txt", Verbinde(Nummern(599), "\r\n"));
-  EXPECT_EQ(Name(ErdReihenLaden(ordner / "kurz.txt").fehler), std::string(Name(F::ZuWenigeZahlen)));
-
-  Schreibe(ordner / "leer.txt", "");
-  EXPECT_EQ(Name(ErdReihenLaden(ordner / "leer.txt").fehler), std::string(Name(F::ZuWenigeZahlen)));
 }
 
-TEST(ErdReihenLaden, OhneLeserechtNichtLesbar) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root can read any file";
+// Files that are not what they claim: each must end at once with a failure
+// (the message of a damaged file), never block, spin or fill the memory.
+TEST(ErdReihenLaden, FeindlicheDateien) {
   test::TempOrdner tmp;
   ASSERT_FALSE(tmp.Pfad().empty());
-  const fs::path datei = tmp.Pfad() / "Er.txt";
-  Schreibe(datei, Verbinde(Nummern(600)));
-  fs::permissions(datei, fs::perms::none);
-  EXPECT_EQ(Name(ErdReihenLaden(datei).fehler), std::string(Name(F::NichtLesbar)));
+  const fs::path ordner = tmp.Pfad();
+  const std::string gut = Verbinde(Nummern(600), "\n");
+
+  fs::create_directory(ordner / "ordner.txt");
+  ASSERT_EQ(::mkfifo((ordner / "fifo.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", ordner / "null.txt");
+  {
+    // 8 GB of holes: NUL bytes that cost no disk.
+    std::ofstream(ordner / "riesig.txt") << "";
+    fs::resize_file(ordner / "riesig.txt", std::uintmax_t{8} << 30);
+  }
+  Schreibe(ordner / "blanks.txt", std::string(kErdReihenHoechstBytes + 10, ' '));
+  Schreibe(ordner / "spaet.txt", std::string(kErdReihenHoechstBytes, '\n') + gut);
+  Schreibe(ordner / "knapp.txt", std::string(kErdReihenHoechstBytes - gut.size(), '\n') + gut);
+  std::string mitNull = gut;
+  mitNull[mitNull.find("\n300\n")] = '\0';  // in place of a separator
+  Schreibe(ordner / "mitnull.txt", mitNull);
+  Schreibe(ordner / "nullamende.txt", gut + std::string(100, '\0'));
+  std::string eineZeile = Verbinde(Nummern(600), " ");
+  Schreibe(ordner / "einezeile.txt", eineZeile);
+  Schreibe(ordner / "langezahl.txt", std::string(100000, '7'));
+
+  struct Fall {
+    const char* datei;
+    F erwartet;
+  };
+  std::vector<Fall> faelle = {
+      {"fehlt.txt", F::DateiFehlt},
+      {"fehlt/Er.txt", F::DateiFehlt},
+      {"ordner.txt", F::NichtLesbar},
+      {"fifo.txt", F::NichtLesbar},      // opening it for reading would block
+      {"null.txt", F::NichtLesbar},      // a device, endless
+      {"riesig.txt", F::Nullzeichen},    // stops at the first byte
+      {"blanks.txt", F::ZuGross},        // no numbers in the first MiB
+      {"spaet.txt", F::ZuGross},         // the numbers come after the first MiB
+      {"knapp.txt", F::Keiner},          // ... or just within it
+      {"mitnull.txt", F::Nullzeichen},
+      {"nullamende.txt", F::Keiner},     // after the 600th number nothing is read
+      {"einezeile.txt", F::Keiner},
+      {"langezahl.txt", F::ZahlZuLang},
+  };
+  if (::geteuid() != 0) {  // root may read any file
+    Schreibe(ordner / "gesperrt.txt", gut);
+    fs::permissions(ordner / "gesperrt.txt", fs::perms::none);
+    faelle.push_back({"gesperrt.txt", F::NichtLesbar});
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    EXPECT_EQ(Name(ErdReihenLaden(ordner / f.datei).fehler), std::string(Name(f.erwartet)));
+  }
+  // The same limits hold for a text in memory.
+  EXPECT_EQ(Name(ErdReihenLesen(std::string(10, '\0')).fehler), std::string(Name(F::Nullzeichen)));
+  EXPECT_EQ(Name(ErdReihenLesen(Verbinde(Nummern(599)) + std::string(5, '\0')).fehler),
+            std::string(Name(F::Nullzeichen)));
+  EXPECT_EQ(Name(ErdReihenLesen(std::string(kErdReihenHoechstBytes + 1, '\t')).fehler),
+            std::string(Name(F::ZuGross)));
 }
 
 // --- Lookup -----------------------------------------------------------

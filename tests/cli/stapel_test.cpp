@@ -1,9 +1,11 @@
 // The built program in batch mode: what it prints, its exit status, and
 // that it finds its data beside itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "astro/testhilfe.h"
+#include "forms/anwendung.h"
 
 namespace velmora::test {
 namespace {
@@ -199,6 +202,47 @@ TEST(Stapel, CsvMitDezimalpunkt) {
   ASSERT_EQ(z.size(), 1u + 365u);
   EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt");
   EXPECT_EQ(z[1], "1,2014 - 3 - 21,-91.36,91.54,36.80,05:21,17:35");
+}
+
+TEST(Stapel, HilfeGewinntUeberall) {
+  for (const char* argumente : {"--help", "--listing --help", "--listing --mode globe -h",
+                                "--render x.png --size 0x0 --help"}) {
+    SCOPED_TRACE(argumente);
+    const Ergebnis e = Velmora(argumente);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.aus.rfind("Aufruf: velmora", 0), 0u);
+    EXPECT_EQ(e.fehler, "");
+  }
+}
+
+TEST(Stapel, SchreibfehlerMeldetStatusEins) {
+  const Ergebnis e = Velmora("--listing >/dev/full");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.fehler, "Die Ausgabe konnte nicht geschrieben werden.\n");
+}
+
+// A coefficient file that is a FIFO, an endless device or binary: the
+// message and status 1, at once.
+TEST(Stapel, FeindlicheKoeffizientendatei) {
+  const std::string meldung = std::string(kErdReihenMeldung) + "\n";
+  const auto anlegen = std::vector<void (*)(const std::filesystem::path&)>{
+      [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+      [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+      [](const std::filesystem::path& p) {
+        std::ofstream(p) << "";
+        std::filesystem::resize_file(p, std::uintmax_t{1} << 33);
+      },
+  };
+  for (std::size_t i = 0; i < anlegen.size(); ++i) {
+    SCOPED_TRACE(i);
+    TempOrdner ordner;
+    std::filesystem::create_directory(ordner.Pfad() / "Data");
+    anlegen[i](ordner.Pfad() / "Data" / "Er.txt");
+    const Ergebnis e = Velmora("--listing", ordner.Pfad().string());
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, meldung);
+  }
 }
 
 TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {

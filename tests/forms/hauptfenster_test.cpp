@@ -10,7 +10,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -595,6 +598,54 @@ TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
   EXPECT_EQ(programm.exitCode(), 1);
   EXPECT_EQ(programm.readAllStandardError().toStdString(), std::string(kKeineAnzeige) + "\n");
   EXPECT_TRUE(programm.readAllStandardOutput().isEmpty());
+}
+
+// A menu's texts without the mnemonic "&" and the shortcut after a tab.
+QStringList Texte(const QMenu& menue) {
+  QStringList texte;
+  for (const QAction* a : menue.actions()) {
+    if (!a->isSeparator())
+      texte << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+  }
+  return texte;
+}
+
+// Qt's own texts are German: the context menus of the listing and of the
+// control panel's edits, the buttons of standard dialogs.
+TEST_F(HauptfensterTest, QtsEigeneTexteSindDeutsch) {
+  QTranslator* deutsch = QtTexteDeutsch(*qApp);
+  ASSERT_NE(deutsch, nullptr) << "qtbase_de.qm fehlt in "
+                              << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+
+  fenster->Memo().setPlainText(QStringLiteral("1\t2014 - 3 - 21"));
+  std::unique_ptr<QMenu> liste(fenster->Memo().createStandardContextMenu());
+  const QStringList listenTexte = Texte(*liste);
+
+  BedienfeldFenster bedienfeld(kern());
+  auto* edit = bedienfeld.findChild<QLineEdit*>(QStringLiteral("EditBreite"));
+  ASSERT_NE(edit, nullptr);
+  std::unique_ptr<QMenu> feld(edit->createStandardContextMenu());
+  const QStringList feldTexte = Texte(*feld);
+
+  QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                           QDialogButtonBox::No | QDialogButtonBox::Close);
+  QStringList knopfTexte;
+  for (const QAbstractButton* k : knoepfe.buttons())
+    knopfTexte << k->text().remove(QLatin1Char('&'));
+
+  EXPECT_EQ(listenTexte,
+            QStringList({QStringLiteral("Kopieren"), QString::fromUtf8("Alles auswählen")}));
+  EXPECT_EQ(feldTexte,
+            QStringList({QString::fromUtf8("Rückgängig"), QStringLiteral("Wiederherstellen"),
+                         QStringLiteral("Ausschneiden"), QStringLiteral("Kopieren"),
+                         QString::fromUtf8("Einfügen"), QString::fromUtf8("Löschen"),
+                         QString::fromUtf8("Alles auswählen")}));
+  EXPECT_EQ(knopfTexte, QStringList({QStringLiteral("OK"), QString::fromUtf8("Schließen"),
+                                     QStringLiteral("Abbrechen"), QStringLiteral("Ja"),
+                                     QStringLiteral("Nein")}));
+
+  QCoreApplication::removeTranslator(deutsch);
+  delete deutsch;
 }
 
 TEST(Anwendung, StartwerteAusDemBildschirm) {

@@ -2,6 +2,7 @@
 #include "forms/textfenster.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,16 +10,22 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -87,19 +94,94 @@ TEST(Textfenster, FehlendeDateiGibtMeldungUndKeinFenster) {
   EXPECT_TRUE(besitzer.findChildren<QDialog*>().isEmpty());  // no text window made or left
 }
 
-TEST(Textfenster, UnlesbareDateiGibtDieselbeMeldung) {
+// Files that cannot be read, or not sensibly: the message of a missing
+// file, at once; anything within the bound opens, whatever its lines.
+TEST(Textfenster, FeindlicheDateien) {
   QTemporaryDir tmp;
-  const fs::path ordner = fs::path(tmp.path().toStdString()) / "Information.txt";
-  fs::create_directory(ordner);  // exists, but cannot be read as a file
-  EXPECT_TRUE(MitModalemFenster([&] { TextfensterZeigen(nullptr, Textdatei::Information, ordner); },
-                                PruefeMeldung));
-  if (geteuid() != 0) {  // root reads everything
-    const fs::path gesperrt = fs::path(tmp.path().toStdString()) / "gesperrt.txt";
-    Schreiben(gesperrt, "Text");
-    fs::permissions(gesperrt, fs::perms::none);
-    EXPECT_TRUE(MitModalemFenster(
-        [&] { TextfensterZeigen(nullptr, Textdatei::Information, gesperrt); }, PruefeMeldung));
+  const fs::path ordner = tmp.path().toStdString();
+  fs::create_directory(ordner / "ordner.txt");
+  ASSERT_EQ(::mkfifo((ordner / "fifo.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", ordner / "null.txt");
+  Schreiben(ordner / "riesig.txt", "");
+  fs::resize_file(ordner / "riesig.txt", std::uintmax_t{3} << 30);  // sparse: no disk used
+  Schreiben(ordner / "zugross.txt", std::string(kTextdateiHoechstBytes + 1, 'a'));
+  Schreiben(ordner / "grenze.txt", std::string(kTextdateiHoechstBytes, 'a'));
+  Schreiben(ordner / "nullbytes.txt", std::string("a\0b\0\0c", 6));
+  Schreiben(ordner / "lang.txt", std::string(200000, 'x') + "\n" + std::string(3000, ' '));
+
+  struct Fall {
+    const char* datei;
+    qsizetype zeichen;  // characters in the memo besides line breaks, -1 for the message
+  };
+  std::vector<Fall> faelle = {
+      {"fehlt.txt", -1},
+      {"ordner.txt", -1},
+      {"fifo.txt", -1},     // opening it for reading would block
+      {"null.txt", -1},     // a device without end
+      {"riesig.txt", -1},   // 3 GB
+      {"zugross.txt", -1},  // one byte over the bound
+      {"grenze.txt", qsizetype(kTextdateiHoechstBytes)},
+      {"nullbytes.txt", 6},
+      {"lang.txt", 203000},
+  };
+  if (geteuid() != 0) {  // root may read any file
+    Schreiben(ordner / "gesperrt.txt", "Text");
+    fs::permissions(ordner / "gesperrt.txt", fs::perms::none);
+    faelle.push_back({"gesperrt.txt", -1});
   }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    QWidget besitzer;
+    EXPECT_TRUE(MitModalemFenster(
+        [&] { TextfensterZeigen(&besitzer, Textdatei::Information, ordner / f.datei); },
+        [&](QWidget* w) {
+          if (f.zeichen < 0) return PruefeMeldung(w);
+          auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+          ASSERT_NE(memo, nullptr);
+          // Nothing lost: without the breaks put into long lines, the text.
+          EXPECT_EQ(memo->toPlainText().remove(u'\n').size(), f.zeichen);
+        }));
+  }
+}
+
+// Long lines are broken for the memo, after a blank where one is near;
+// short lines and surrogate pairs are left whole.
+TEST(Textfenster, LangeZeilenTeilen) {
+  const QString x10 = QString(10, u'x');
+  const struct {
+    QString text;
+    QString erwartet;
+  } faelle[] = {
+      {"", ""},
+      {x10, x10},
+      {x10 + "\n" + x10 + "\r\n", x10 + "\n" + x10 + "\r\n"},
+      {QString(25, u'x'), x10 + "\n" + x10 + "\n" + "xxxxx"},
+      {"aaa bbbbbbbbbbbbbbbb", "aaa bbbbbb\nbbbbbbbbbb"},  // a blank too early is not used
+      {"aaaaaa bbbbbbbbbbbbb", "aaaaaa \nbbbbbbbbbb\nbbb"},
+      {"ab\n" + QString(12, u'y') + "\ncd", "ab\n" + QString(10, u'y') + "\nyy\ncd"},
+      {QString(9, u'x') + QString::fromUtf8("😀") + "z",
+       QString(9, u'x') + "\n" + QString::fromUtf8("😀") + "z"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text.toStdString());
+    EXPECT_EQ(LangeZeilenTeilen(f.text, 10), f.erwartet);
+  }
+}
+
+// Many short lines are grouped into paragraphs; what the memo holds is the
+// text all the same.
+TEST(Textfenster, VieleZeilenInAbsaetzen) {
+  QString text;
+  for (int i = 0; i < 3 * kMeisteAbsaetze; ++i) text += QString::number(i % 7 == 0 ? 0 : i) + "\n";
+  text += QString(100000, u'\n');
+  const QString memoText = TextFuerMemo(text);
+  EXPECT_LT(memoText.count(u'\n'), kMeisteAbsaetze);
+  QPlainTextEdit memo;
+  memo.setPlainText(memoText);
+  EXPECT_LT(memo.document()->blockCount(), kMeisteAbsaetze);
+  EXPECT_EQ(memo.toPlainText(), text);
+  // Few lines stay as they are.
+  EXPECT_EQ(TextFuerMemo("a\nb\n"), "a\nb\n");
 }
 
 TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
@@ -250,6 +332,114 @@ std::vector<std::uint8_t> DateiBytes(const fs::path& datei) {
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
+// A JPEG of the given size, left half red, right half blue.
+QByteArray JpegZweifarbig(int breite, int hoehe) {
+  QImage bild(breite, hoehe, QImage::Format_RGB32);
+  bild.fill(Qt::blue);
+  for (int y = 0; y < hoehe; ++y) std::fill_n(reinterpret_cast<QRgb*>(bild.scanLine(y)), breite / 2, qRgb(255, 0, 0));
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  bild.save(&puffer, "JPG", 90);
+  return daten;
+}
+
+// Pictures larger than the box come out fitted into it, with their
+// proportions and colours; smaller ones as they are.
+TEST(Jpeg, GrosseBilderVerkleinertInDenKasten) {
+  const struct {
+    int breite, hoehe;  // of the JPEG
+    int kastenB, kastenH;
+    int erwartetB, erwartetH;
+  } faelle[] = {
+      {789, 701, 789, 701, 789, 701},
+      {400, 300, 789, 701, 400, 300},
+      {1600, 1200, 789, 701, 600, 450},  // libjpeg at 3/8
+      {4000, 3000, 789, 701, 500, 375},  // at 1/8
+      {8000, 1000, 789, 701, 789, 99},   // 1/8 still too wide: averaged down
+      {1000, 9000, 789, 701, 78, 701},
+      {300, 200, 0, 0, 300, 200},        // no box
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.breite << "x" << f.hoehe);
+    const QByteArray daten = JpegZweifarbig(f.breite, f.hoehe);
+    const JpegErgebnis e =
+        JpegDekodieren({reinterpret_cast<const std::uint8_t*>(daten.constData()),
+                        static_cast<std::size_t>(daten.size())},
+                       f.kastenB, f.kastenH);
+    ASSERT_TRUE(e.ok()) << e.fehler;
+    EXPECT_EQ(e.bild.breite, f.erwartetB);
+    EXPECT_EQ(e.bild.hoehe, f.erwartetH);
+    ASSERT_EQ(e.bild.rgb.size(), std::size_t(f.erwartetB) * f.erwartetH * 3);
+    // left quarter red, right quarter blue, in the middle row
+    const std::uint8_t* zeile = e.bild.rgb.data() + std::size_t(f.erwartetH / 2) * f.erwartetB * 3;
+    const std::uint8_t* links = zeile + std::size_t(f.erwartetB / 4) * 3;
+    const std::uint8_t* rechts = zeile + std::size_t(f.erwartetB * 3 / 4) * 3;
+    EXPECT_GT(links[0], 200);
+    EXPECT_LT(links[2], 60);
+    EXPECT_LT(rechts[0], 60);
+    EXPECT_GT(rechts[2], 200);
+  }
+}
+
+// Files that are not pictures to read: a clear failure at once, never a
+// block, an endless read or gigabytes of memory.
+TEST(Jpeg, FeindlicheDateien) {
+  QTemporaryDir tmp;
+  const fs::path ordner = tmp.path().toStdString();
+  fs::create_directory(ordner / "ordner.jpg");
+  ASSERT_EQ(::mkfifo((ordner / "fifo.jpg").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", ordner / "null.jpg");
+  Schreiben(ordner / "riesig.jpg", "");
+  fs::resize_file(ordner / "riesig.jpg", std::uintmax_t{8} << 30);  // sparse
+  Schreiben(ordner / "nullbytes.jpg", std::string(4096, '\0'));
+  // A start of frame that claims 65000 x 65000 pixels.
+  std::vector<std::uint8_t> riesig = DateiBytes(kDaten / "Hinweis.jpg");
+  for (std::size_t i = 0; i + 8 < riesig.size(); ++i)
+    if (riesig[i] == 0xFF && riesig[i + 1] == 0xC0) {
+      riesig[i + 5] = 0xFD, riesig[i + 6] = 0xE8, riesig[i + 7] = 0xFD, riesig[i + 8] = 0xE8;
+      break;
+    }
+  Schreiben(ordner / "kopf.jpg", std::string(riesig.begin(), riesig.end()));
+  const QByteArray gross = JpegZweifarbig(2000, 1000);
+  Schreiben(ordner / "gross.jpg", gross.toStdString());
+
+  const struct {
+    const char* datei;
+    const char* fehler;  // end of the error text, "" for a picture
+  } faelle[] = {
+      {"fehlt.jpg", ": Datei fehlt"},
+      {"ordner.jpg", ": nicht lesbar"},
+      {"fifo.jpg", ": nicht lesbar"},
+      {"null.jpg", ": nicht lesbar"},
+      {"riesig.jpg", ": nicht lesbar"},  // over the bound, like an unreadable file
+      {"nullbytes.jpg", "JPEG-Daten fehlerhaft: Not a JPEG file: starts with 0x00 0x00"},
+      {"kopf.jpg", "Bild zu groß (65000 x 65000)"},
+      {"gross.jpg", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const JpegErgebnis e = JpegLaden(ordner / f.datei, 789, 701);
+    if (*f.fehler == '\0') {
+      ASSERT_TRUE(e.ok()) << e.fehler;
+      EXPECT_EQ(e.bild.breite, 750);  // 3/8
+      EXPECT_EQ(e.bild.hoehe, 375);
+    } else {
+      EXPECT_FALSE(e.ok());
+      const std::string ende = f.fehler;
+      EXPECT_TRUE(e.fehler.size() >= ende.size() &&
+                  e.fehler.compare(e.fehler.size() - ende.size(), ende.size(), ende) == 0)
+          << e.fehler;
+    }
+  }
+  // The notice window shows a large picture within its control.
+  HinweisFenster fenster(nullptr, ordner / "gross.jpg");
+  EXPECT_EQ(fenster.Bild()->pixmap().size(), QSize(750, 375));
+  HinweisFenster ohne(nullptr, ordner / "fifo.jpg");
+  EXPECT_TRUE(ohne.Bild()->pixmap().isNull());
+  EXPECT_TRUE(ohne.Bild()->text().endsWith(": nicht lesbar"));
+}
+
 TEST(Jpeg, HinweisbildWieQtsDecoder) {
   const JpegErgebnis e = JpegLaden(kDaten / "Hinweis.jpg");
   ASSERT_TRUE(e.ok()) << e.fehler;
@@ -359,6 +549,40 @@ TEST_F(Hilfe, JederKontextDesMenuesHatSeinenAnker) {
   HilfeZeigen(&haupt, 999);
   EXPECT_TRUE(anzeige->source().fragment().isEmpty());
   EXPECT_EQ(anzeige->verticalScrollBar()->value(), 0);
+}
+
+// Without a window manager the viewer opens inside the screen below the
+// main window's menu bar, smaller where it would not fit; Escape closes it.
+TEST_F(Hilfe, OeffnetUnterDerMenueleisteUndSchliesstMitEscape) {
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  // The main window maximised as at start-up, and one lower down.
+  for (const int oben : {frei.top(), frei.top() + frei.height() / 2}) {
+    SCOPED_TRACE(oben);
+    QMainWindow haupt;
+    haupt.menuBar()->addMenu(QStringLiteral("Datei"));
+    haupt.setGeometry(frei.left(), oben, frei.width(), frei.bottom() - oben + 1);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    const int leisteUnten = haupt.menuBar()->mapToGlobal(QPoint(0, haupt.menuBar()->height())).y();
+    ASSERT_GT(leisteUnten, oben);
+
+    HilfeZeigen(&haupt, 0);
+    QWidget* hilfe = HilfeAnzeige()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    EXPECT_GE(hilfe->frameGeometry().top(), leisteUnten);
+    EXPECT_TRUE(frei.contains(hilfe->frameGeometry()))
+        << hilfe->frameGeometry().top() << " " << hilfe->frameGeometry().bottom();
+    EXPECT_GE(hilfe->width(), 320);
+
+    hilfe->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    QTest::keyClick(HilfeAnzeige(), Qt::Key_Escape);
+    EXPECT_FALSE(hilfe->isVisible());
+    // F1 again shows the same viewer.
+    HilfeZeigen(&haupt, 230);
+    EXPECT_EQ(HilfeAnzeige()->window(), hilfe);
+    EXPECT_TRUE(hilfe->isVisible());
+  }
 }
 
 TEST(HilfeOhneDatei, GibtDieMeldung) {

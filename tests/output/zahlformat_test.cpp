@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -55,6 +58,24 @@ TEST(Zahlformat, AllgemeinKuerzesteForm) {
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(Allgemein(f.x, f.trenner), f.text) << f.x;
+  }
+}
+
+// The extremes of a double still give their whole text; what is not a
+// number gives "-".
+TEST(Zahlformat, ExtremeWerte) {
+  const double groesste = std::numeric_limits<double>::max();
+  const std::string fest = Fest(-groesste, 5, ',');
+  EXPECT_EQ(fest.size(), 1u + 309u + 3u);
+  EXPECT_EQ(fest.substr(0, 6), "-17976");
+  EXPECT_EQ(fest.substr(fest.size() - 3), ",00");
+  EXPECT_EQ(Fest(std::numeric_limits<double>::denorm_min(), 5, ','), "0,00");
+  EXPECT_EQ(Allgemein(-groesste, ','), "-1,79769313486232e+308");
+  EXPECT_EQ(Allgemein(std::numeric_limits<double>::denorm_min(), '.'), "4.94065645841247e-324");
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(Fest(x, 5, ','), "-");
+    EXPECT_EQ(Allgemein(x, ','), "-");
   }
 }
 

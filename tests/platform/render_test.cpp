@@ -29,6 +29,9 @@ TEST(Render, BildInDerVerlangtenGroesse) {
       {"--csv", 2, {}, "velmora: --csv"},
       {"--mode globe", 2, {}, "velmora: unbekannte Darstellung"},
       {"--size 16x16 --latitude 95", 1, {}, "Die geographische Breite"},
+      {"--size 32767x32767", 2, {}, "velmora: Größe 32767x32767 zu groß"},
+      {"--size 40x30 --mode horizon-arc --step 3660", 0, {40, 30}, ""},
+      {"--step 3661", 2, {}, "velmora: Schritt"},
   };
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
@@ -43,6 +46,7 @@ TEST(Render, BildInDerVerlangtenGroesse) {
     const std::string fehler = p.readAllStandardError().toStdString();
     EXPECT_EQ(p.exitCode(), f.status) << fehler;
     if (f.status == 0) {
+      EXPECT_EQ(fehler, "");  // nothing from Qt either
       const QImage bild(datei, "PNG");
       EXPECT_EQ(bild.size(), f.groesse);
     } else {
@@ -75,6 +79,34 @@ TEST(Render, SchrittWaehltDasBild) {
     ASSERT_FALSE(erster.isNull());
     EXPECT_NE(erster, bild("--variant " + variante + " --step 100"));
   }
+}
+
+// Without --size and --step: 1280 x 1024 and step 1, the same picture as
+// with those values given.
+TEST(Render, Vorgaben) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const auto bild = [&](const QString& name, const QStringList& optionen) {
+    QProcess p;
+    p.start(VELMORA_EXE, QStringList{"--render", tmp.filePath(name), "--mode", "day-arc"} + optionen);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0);
+    return QImage(tmp.filePath(name), "PNG");
+  };
+  const QImage vorgabe = bild("a.png", {});
+  EXPECT_EQ(vorgabe.size(), QSize(1280, 1024));
+  EXPECT_EQ(vorgabe, bild("b.png", {"--size", "1280x1024", "--step", "1"}));
+  EXPECT_NE(vorgabe, bild("c.png", {"--step", "2"}));
+}
+
+// A write that fails is reported with status 1.
+TEST(Render, SchreibfehlerMeldetStatusEins) {
+  QProcess p;
+  p.start(VELMORA_EXE, {"--render", "/dev/full", "--size", "10x10"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_TRUE(p.readAllStandardError().startsWith(
+      "Das Bild konnte nicht gespeichert werden: /dev/full"));
 }
 
 }  // namespace

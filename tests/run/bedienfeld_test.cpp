@@ -324,5 +324,58 @@ TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   }
 }
 
+// Toggled during a run, the reference renews the captions of the day output
+// at once, so that they never stand over values of the other reference.
+TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
+  struct Fall {
+    const char* breite;
+    bool sn;            // the reference after the toggle
+    const char* bezug;  // "S" or "N"
+  };
+  const Fall faelle[] = {
+      {"53,5", false, "N"}, {"53,5", true, "S"}, {"-33,9", false, "S"}, {"-33,9", true, "N"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
+    if (z.Eingabe.AzimutAufSN == f.sn) kern.AzimutSNClick();  // the other one at the start
+    kern.EditSetzen(Edit::Breite, f.breite);
+    const int start = port.aufrufe;
+    std::string nachKlick;
+    std::vector<std::string> danach;
+    port.BeiAufruf(start + 3, [&] {
+      kern.AzimutSNClick();
+      nachKlick = z.Daten.Datenfenster.Label2 + " " + z.Daten.Datenfenster.LabelAufgang;
+    });
+    port.BeiAufruf(start + 6, [&] {
+      danach = {z.Daten.Datenfenster.Label2, z.Daten.Datenfenster.Label4, z.Daten.Datenfenster.LabelAufgang};
+      kern.ButtonEndeClick();
+    });
+    Start();
+    EXPECT_EQ(nachKlick, std::string("Azimut Aufgang (°") + f.bezug + ") -");
+    ASSERT_EQ(danach.size(), 3u);
+    EXPECT_EQ(danach[0], std::string("Azimut Aufgang (°") + f.bezug + ")");
+    EXPECT_EQ(danach[1], std::string("Azimut Untergang (°") + f.bezug + ")");
+    const double auf = Zahl(danach[2]);
+    EXPECT_EQ(auf < 0, f.sn) << danach[2];
+
+    // Between runs the window keeps what it shows, captions and values.
+    const DatenfensterTexte vorher = z.Daten.Datenfenster;
+    kern.AzimutSNClick();
+    EXPECT_EQ(z.Daten.Datenfenster.Label2, vorher.Label2);
+    EXPECT_EQ(z.Daten.Datenfenster.LabelAufgang, vorher.LabelAufgang);
+    kern.AzimutSNClick();
+  }
+
+  // The solstice output does not use the reference: nothing changes.
+  kern.RadioIndexSetzen(2);
+  port.BeiAufruf(port.aufrufe + 3, [this] {
+    const std::string vorher = z.Daten.Datenfenster.Label2 + z.Daten.Datenfenster.LabelAufgang;
+    kern.AzimutSNClick();
+    EXPECT_EQ(z.Daten.Datenfenster.Label2 + z.Daten.Datenfenster.LabelAufgang, vorher);
+    EXPECT_EQ(z.Daten.Datenfenster.Label2, "Azimut Aufgang 21/6.");
+    kern.ButtonEndeClick();
+  });
+  Start();
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -466,6 +466,28 @@ TEST_F(LaufTest, PulsierenSchwingtZwischenDenPolenUndListetBis3660) {
   EXPECT_EQ(kern.Feld().EditBreite, "53,5");
 }
 
+// While a pulsing run is paused, its latitude stands still: every paused
+// pass draws the latitude of the pass before the pause and lists nothing;
+// after the pause the swing goes on from there.
+TEST_F(LaufTest, PulsierenStehtWaehrendDerPause) {
+  kern.RadioIndexSetzen(2);
+  std::vector<double> breiten;
+  szene.bei = [&](const std::string& bild) {
+    if (bild == "Kreisbild") breiten.push_back(z.Eingabe.GeoBreite);
+  };
+  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
+  port.BeiDurchgang(14, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
+  port.BeiDurchgang(18, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+  std::vector<double> erwartet = {55, 56, 57, 58, 59};
+  erwartet.insert(erwartet.end(), 9, 59);  // passes 6 to 14, paused
+  for (double b : {60, 61, 62, 63}) erwartet.push_back(b);
+  EXPECT_EQ(breiten, erwartet);
+  ASSERT_EQ(port.zeilen.size(), 9u);
+  EXPECT_EQ(Felder(port.zeilen[4]).at(1), "59,00");
+  EXPECT_EQ(Felder(port.zeilen[5]).at(1), "60,00");
+}
+
 TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
   struct Suche {
     int schritt;

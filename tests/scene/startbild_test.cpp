@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,14 @@ TEST_F(StartbildTest, BilderSchriftgroessenUndZeilenNachFenster) {
        {265, 159, 759, 398},
        {15, 15, 14, 14, 11, 11, 14, 14, 14, 14, 14},
        {60, 106, 418, 437, 467, 487, 520, 540, 560, 580, 600}},
+      // Low and wide, the tightest window whose layout is as at 1280 x 1024.
+      {1280,
+       768,
+       {998, 41, 1229, 165},
+       {128, 41, 286, 165},
+       {393, 198, 887, 437},
+       {15, 15, 14, 14, 11, 11, 14, 14, 14, 14, 14},
+       {74, 132, 462, 487, 524, 549, 590, 615, 640, 665, 690}},
       // Wider than 1280: the width enters the heights as 1280.
       {1920,
        1080,
@@ -152,13 +161,27 @@ TEST_F(StartbildTest, ZeilenSindEigenerText) {
   }
 }
 
-TEST_F(StartbildTest, LetzteZeileBleibtUeberDerWeiterSchaltflaeche) {
-  // "Weiter" stands 56 pixels above the bottom; the last line with one em
-  // of height ends above it in windows of every usual shape.
+// Pixel size of a font at 96 dpi, as the canvas takes it.
+int32_t Pixel(const Aufruf& text) {
+  return (text.schrift.groesse * 96 + 36) / 72;
+}
+
+// The height of a drawn line with its black background: Arial's ascent and
+// descent, 0.905 and 0.212 of the pixel size.
+int32_t Kastenhoehe(const Aufruf& text) {
+  const double pixel = Pixel(text);
+  return static_cast<int32_t>(std::lround(0.905 * pixel) + std::lround(0.212 * pixel));
+}
+
+TEST_F(StartbildTest, ZeilenStehenAuseinanderUndEndenUeberWeiter) {
+  // From a small projector to 4K, in every shape; "Weiter" has its top 56
+  // pixels above the bottom.
   const struct {
     int32_t breite, hoehe;
-  } faelle[] = {{1280, 1024}, {1024, 768},  {1366, 768},  {1920, 1080},
-                {1920, 1200}, {1600, 1280}, {2560, 1440}, {3840, 2160}};
+  } faelle[] = {{640, 480},   {800, 600},   {1024, 600},  {1280, 720},  {1366, 768},
+                {1024, 768},  {1280, 1024}, {1600, 900},  {1920, 1080}, {1920, 1200},
+                {2560, 1440}, {3840, 2160}, {3840, 480},  {1280, 480},  {640, 2160},
+                {1080, 1920}, {1023, 767},  {1281, 1025}, {641, 481}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
     l.aufrufe.clear();
@@ -166,10 +189,19 @@ TEST_F(StartbildTest, LetzteZeileBleibtUeberDerWeiterSchaltflaeche) {
     StartbildZeichnen(z, l, port);
     const auto texte = Von(Aufruf::Art::Text);
     ASSERT_EQ(texte.size(), 11u);
-    const Aufruf& letzte = *texte.back();
-    EXPECT_LE(letzte.p[1] + letzte.schrift.groesse * 96 / 72, f.hoehe - 56);
-    // The photograph ends above the first credit line.
+    // The photograph ends above the first line below it.
     EXPECT_LT(Von(Aufruf::Art::Bild).at(2)->p[3], texte[2]->p[1]);
+    // Below it, each line starts below the background of the one before;
+    // the usual sizes keep their layout, in which a line may take the
+    // lowest pixel row of the descenders above it.
+    const bool ueblich = f.breite >= 1024 && f.breite <= 1280 && f.hoehe >= 768 && f.hoehe <= 1024;
+    for (std::size_t i = 2; i + 1 < texte.size(); ++i) {
+      const int32_t hoehe = ueblich ? Pixel(*texte[i]) : Kastenhoehe(*texte[i]);
+      EXPECT_GE(texte[i + 1]->p[1], texte[i]->p[1] + hoehe)
+          << "Zeile " << i + 1 << " und " << i + 2;
+    }
+    const Aufruf& letzte = *texte.back();
+    EXPECT_LE(letzte.p[1] + Kastenhoehe(letzte), f.hoehe - 56);
   }
 }
 

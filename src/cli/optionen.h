@@ -1,0 +1,71 @@
+// The command line: what the first argument asks for, the options of the
+// batch modes, and the usage text. Each option is one row of a table, so a
+// new option is one new row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct StapelOptionen {
+  std::string modus = "horizon-circle";  // day-arc|horizon-arc|horizon-circle|time-circle
+  int variante = 1;
+  std::string jahr = "2014", monat = "3", tag = "21";
+  std::string laenge = "-10";
+  std::string breite = "53.5";
+  std::string hoehe = "normal";  // normal|centre|geometric
+  std::string zeit = "ut";       // ut|cet|lmt
+  bool zeitGesetzt = false;      // --time was given
+  bool sommerzeit = false;       // with cet: summer days in MESZ
+  bool azimutSN = true;
+  bool csv = false;
+  char dezimaltrenner = '.';
+};
+
+// Limits of --render. A picture costs about 8 bytes a pixel (drawing buffer
+// and shown frame), so the area is bounded, not only each side.
+inline constexpr int kGroessteSeite = 32767;
+inline constexpr int64_t kHoechstePixel = int64_t{1} << 28;
+// Ten years of days, as many as the listing's rows. Every step up to it is
+// reached in about a second; later days are reached with a later --date.
+inline constexpr int32_t kHoechsterSchritt = 3660;
+
+struct RenderOptionen {
+  std::string datei;
+  StapelOptionen lauf;  // the run options of --listing (without --csv)
+  int breite = 1280;
+  int hoehe = 1024;
+  int32_t schritt = 1;  // the frame shown after this step of the run
+  bool startbild = false;
+  // Draws every frame of the run instead of only the saved one; the
+  // picture is the same, only slower (for tests).
+  bool jedesBildZeichnen = false;
+};
+
+// Parses the options after "--listing". Returns an error text, or an empty
+// string when they are fine.
+std::string StapelOptionenLesen(const std::vector<std::string>& argumente, StapelOptionen& opt);
+
+// Parses the arguments after "--render": the file name, then options.
+// Returns an error text, or an empty string when they are fine.
+std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt);
+
+enum class Befehl { Fenster, Hilfe, Version, Liste, Render, Fehler };
+
+struct Befehlszeile {
+  Befehl befehl = Befehl::Fenster;
+  StapelOptionen liste;
+  RenderOptionen render;
+  std::string fehler;  // for Befehl::Fehler, without the usage text
+};
+
+// The whole command line without the program name. "--help" (or "-h")
+// anywhere asks for the usage text.
+Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente);
+
+// The usage text of --help, also shown after a wrong argument.
+extern const char* const kHilfe;
+
+}  // namespace velmora

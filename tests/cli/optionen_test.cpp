@@ -1,0 +1,194 @@
+// The command line parsed in-process: what each argument list asks for,
+// the values it sets and the errors it gives.
+#include "cli/optionen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Argumente = std::vector<std::string>;
+
+TEST(Befehlszeile, ErstesArgumentUndHilfeUeberall) {
+  struct Fall {
+    Argumente argumente;
+    Befehl befehl;
+    const char* fehler;  // start of the error text for Befehl::Fehler
+  };
+  const Fall faelle[] = {
+      {{}, Befehl::Fenster, ""},
+      {{"--help"}, Befehl::Hilfe, ""},
+      {{"-h"}, Befehl::Hilfe, ""},
+      {{"--listing", "--help"}, Befehl::Hilfe, ""},
+      {{"--listing", "--mode", "globe", "--help"}, Befehl::Hilfe, ""},
+      {{"--render", "--help"}, Befehl::Hilfe, ""},
+      {{"--render", "a.png", "--size", "99999x1", "-h"}, Befehl::Hilfe, ""},
+      {{"--version"}, Befehl::Version, ""},
+      {{"--listing"}, Befehl::Liste, ""},
+      {{"--render", "a.png"}, Befehl::Render, ""},
+      {{"--lsting"}, Befehl::Fehler, "unbekannte Option '--lsting'"},
+      {{"a.png"}, Befehl::Fehler, "unbekannte Option 'a.png'"},
+      {{"--listing", "--bogus", "1"}, Befehl::Fehler, "unbekannte Option: --bogus"},
+      {{"--listing", "--mode"}, Befehl::Fehler, "Option --mode ohne Wert"},
+      {{"--listing", "--size", "10x10"}, Befehl::Fehler, "unbekannte Option: --size"},
+      {{"--render"}, Befehl::Fehler, "--render ohne Dateinamen"},
+      {{"--render", "--size", "10x10"}, Befehl::Fehler, "--render ohne Dateinamen"},
+      {{"--render", "a.png", "--csv"}, Befehl::Fehler, "--csv gilt nur für --listing"},
+      {{"--render", "a.png", "--step"}, Befehl::Fehler, "Option --step ohne Wert"},
+      {{"--listing", "--time", "cet", "--summer-time"}, Befehl::Liste, ""},
+      {{"--listing", "--summer-time", "--time", "cet"}, Befehl::Liste, ""},
+      {{"--render", "a.png", "--summer-time", "--time", "cet"}, Befehl::Render, ""},
+      {{"--listing", "--summer-time"}, Befehl::Fehler, "--summer-time gilt nur mit --time cet"},
+      {{"--listing", "--time", "lmt", "--summer-time"}, Befehl::Fehler,
+       "--summer-time gilt nur mit --time cet"},
+      {{"--render", "a.png", "--summer-time"}, Befehl::Fehler,
+       "--summer-time gilt nur mit --time cet"},
+  };
+  for (const Fall& f : faelle) {
+    std::string name;
+    for (const auto& a : f.argumente) name += a + " ";
+    SCOPED_TRACE(name);
+    const Befehlszeile b = BefehlszeileLesen(f.argumente);
+    EXPECT_EQ(b.befehl, f.befehl) << b.fehler;
+    EXPECT_EQ(b.fehler.rfind(f.fehler, 0), 0u) << b.fehler;
+  }
+}
+
+TEST(Befehlszeile, HilfeNenntDieGrenzen) {
+  const std::string hilfe = kHilfe;
+  EXPECT_NE(hilfe.find("je 1 bis 32767 Pixel"), std::string::npos);
+  EXPECT_NE(hilfe.find("höchstens 268435456 Pixel"), std::string::npos);
+  EXPECT_NE(hilfe.find("1 bis 3660"), std::string::npos);
+}
+
+TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
+  StapelOptionen o;
+  ASSERT_EQ(StapelOptionenLesen({"--mode", "time-circle", "--variant", "3", "--date", "-500-07-04",
+                                 "--longitude", "7,5", "--latitude", "-33", "--standard-altitude",
+                                 "geometric", "--time", "cet", "--summer-time",
+                                 "--azimuth-reference", "north", "--csv"},
+                                o),
+            "");
+  EXPECT_EQ(o.modus, "time-circle");
+  EXPECT_EQ(o.variante, 3);
+  EXPECT_EQ(o.jahr, "-500");
+  EXPECT_EQ(o.monat, "07");
+  EXPECT_EQ(o.tag, "04");
+  EXPECT_EQ(o.laenge, "7,5");  // checked by the run, as the panel's edit would be
+  EXPECT_EQ(o.breite, "-33");
+  EXPECT_EQ(o.hoehe, "geometric");
+  EXPECT_EQ(o.zeit, "cet");
+  EXPECT_TRUE(o.zeitGesetzt);
+  EXPECT_TRUE(o.sommerzeit);
+  EXPECT_FALSE(o.azimutSN);
+  EXPECT_TRUE(o.csv);
+
+  const StapelOptionen standard;
+  EXPECT_EQ(standard.modus, "horizon-circle");
+  EXPECT_EQ(standard.variante, 1);
+  EXPECT_EQ(standard.zeit, "ut");
+  EXPECT_FALSE(standard.zeitGesetzt);  // the time circle keeps its local mean time
+  EXPECT_FALSE(standard.sommerzeit);
+  EXPECT_FALSE(standard.csv);
+}
+
+TEST(StapelOptionen, FalscheWerte) {
+  const struct {
+    Argumente argumente;
+    const char* fehler;
+  } faelle[] = {
+      {{"--variant", "4"}, "Laufart muss 1, 2 oder 3 sein: 4"},
+      {{"--variant", "1x"}, "Laufart muss"},
+      {{"--mode", "globe"}, "unbekannte Darstellung: globe"},
+      {{"--date", "2014/03/21"}, "Datum nicht in der Form"},
+      {{"--date", "2014-03"}, "Datum nicht in der Form"},
+      {{"--date", "2014-03-21-1"}, "Datum nicht in der Form"},
+      {{"--time", "pst"}, "unbekannte Zeitangabe: pst"},
+      {{"--standard-altitude", "high"}, "unbekannte Standardhöhe: high"},
+      {{"--azimuth-reference", "east"}, "unbekannter Azimutbezug: east"},
+      {{"--csv", "--latitude"}, "Option --latitude ohne Wert"},
+      {{"latitude", "5"}, "unbekannte Option: latitude"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.argumente[0] + " " + (f.argumente.size() > 1 ? f.argumente[1] : ""));
+    StapelOptionen o;
+    const std::string fehler = StapelOptionenLesen(f.argumente, o);
+    EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
+  }
+}
+
+// Size and step: each side 1 ... 32767, at most 2^28 pixels in all, steps
+// 1 ... 3660; anything else is refused before a run starts.
+TEST(RenderOptionen, GroesseUndSchritt) {
+  struct Fall {
+    Argumente optionen;
+    const char* fehler;  // start of the error, or "" when accepted
+    int breite = 0, hoehe = 0, schritt = 0;
+  };
+  const Fall faelle[] = {
+      {{}, "", 1280, 1024, 1},
+      {{"--size", "1x1"}, "", 1, 1, 1},
+      {{"--size", "32767x1"}, "", 32767, 1, 1},
+      {{"--size", "32767x8192"}, "", 32767, 8192, 1},
+      {{"--size", "8192x32767"}, "", 8192, 32767, 1},
+      {{"--size", "16384x16384"}, "", 16384, 16384, 1},  // exactly 2^28
+      {{"--size", "16384x16385"}, "Größe 16384x16385 zu groß"},
+      {{"--size", "26000x26000"}, "Größe 26000x26000 zu groß"},
+      {{"--size", "32767x32767"}, "Größe 32767x32767 zu groß"},
+      {{"--size", "32767x8193"}, "Größe 32767x8193 zu groß"},
+      {{"--size", "0x10"}, "Größe nicht in der Form"},
+      {{"--size", "32768x10"}, "Größe nicht in der Form"},
+      {{"--size", "99999999999x1"}, "Größe nicht in der Form"},
+      {{"--size", "64"}, "Größe nicht in der Form"},
+      {{"--size", "-1x5"}, "Größe nicht in der Form"},
+      {{"--size", "+5x5"}, "Größe nicht in der Form"},
+      {{"--size", "5x5x5"}, "Größe nicht in der Form"},
+      {{"--size", "x"}, "Größe nicht in der Form"},
+      {{"--step", "1"}, "", 1280, 1024, 1},
+      {{"--step", "3660"}, "", 1280, 1024, 3660},
+      {{"--step", "3661"}, "Schritt muss eine ganze Zahl von 1 bis 3660 sein: 3661"},
+      {{"--step", "2147483647"}, "Schritt muss"},
+      {{"--step", "4294967297"}, "Schritt muss"},
+      {{"--step", "0"}, "Schritt muss"},
+      {{"--step", "-1"}, "Schritt muss"},
+      {{"--step", "1.5"}, "Schritt muss"},
+      {{"--step", ""}, "Schritt muss"},
+      {{"--size", "20x10", "--step", "7", "--mode", "day-arc", "--start-screen"}, "", 20, 10, 7},
+  };
+  for (const Fall& f : faelle) {
+    std::string name;
+    for (const auto& a : f.optionen) name += a + " ";
+    SCOPED_TRACE(name);
+    Argumente argumente{"bild.png"};
+    argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+    RenderOptionen o;
+    const std::string fehler = RenderOptionenLesen(argumente, o);
+    EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
+    if (*f.fehler == '\0') {
+      EXPECT_EQ(fehler, "");
+      EXPECT_EQ(o.datei, "bild.png");
+      EXPECT_EQ(o.breite, f.breite);
+      EXPECT_EQ(o.hoehe, f.hoehe);
+      EXPECT_EQ(o.schritt, f.schritt);
+      EXPECT_LE(int64_t{o.breite} * o.hoehe, kHoechstePixel);
+    }
+  }
+}
+
+TEST(RenderOptionen, LaufoptionenGehenAnDenLauf) {
+  RenderOptionen o;
+  ASSERT_EQ(RenderOptionenLesen({"b.png", "--mode", "day-arc", "--start-screen", "--time", "lmt"},
+                                o),
+            "");
+  EXPECT_EQ(o.lauf.modus, "day-arc");
+  EXPECT_TRUE(o.startbild);
+  EXPECT_TRUE(o.lauf.zeitGesetzt);
+  EXPECT_FALSE(o.lauf.csv);
+  EXPECT_FALSE(o.jedesBildZeichnen);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,269 @@
+// Input that arrives while a run waits, on the offscreen platform with the
+// real Qt port. Clicks and keys enter through Qt's window-system queue, the
+// way a user's input arrives, so the port's wait can hold them back: they
+// are to be handled at the run's next message processing, as with a wait
+// that blocks.
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "run/startzustand.h"
+#include "astro/erdreihen.h"
+#include "astro/sonne.h"
+#include "forms/anwendung.h"
+#include "forms/bedienfeldfenster.h"
+#include "forms/hauptfenster.h"
+#include "forms/qtoberflaeche.h"
+#include "platform/bilderliste.h"
+#include "run/kern.h"
+#include "zustand/laufzustand.h"
+
+namespace velmora::test {
+namespace {
+
+using Fenstersystem = QWindowSystemInterface;
+
+// Far apart in time, so that two clicks never make a double click.
+ulong Zeitstempel() {
+  static ulong zeit = 0;
+  return zeit += 1000;
+}
+
+// Queues a left click on the middle of `widget`; nothing is delivered yet.
+void KlickEinreihen(QWidget& widget) {
+  QWidget* fenster = widget.window();
+  QWindow* w = fenster->windowHandle();
+  ASSERT_NE(w, nullptr);
+  const QPointF lokal = widget.mapTo(fenster, widget.rect().center());
+  const QPointF global = w->mapToGlobal(lokal.toPoint());
+  Fenstersystem::handleMouseEvent<Fenstersystem::AsynchronousDelivery>(
+      w, Zeitstempel(), lokal, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+  Fenstersystem::handleMouseEvent<Fenstersystem::AsynchronousDelivery>(
+      w, Zeitstempel(), lokal, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void TasteEinreihen(QWidget& widget, Qt::Key taste) {
+  QWindow* w = widget.window()->windowHandle();
+  ASSERT_NE(w, nullptr);
+  for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    Fenstersystem::handleKeyEvent<Fenstersystem::AsynchronousDelivery>(w, art, taste,
+                                                                       Qt::NoModifier);
+  }
+}
+
+// The runs here are started outside any event loop, so a running loop
+// means the port's wait.
+bool ImWarten() {
+  return QThread::currentThread()->loopLevel() > 0;
+}
+
+// A widget that counts its paint events.
+class Malflaeche : public QWidget {
+ public:
+  int gemalt = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    ++gemalt;
+    QPainter(this).fillRect(rect(), Qt::white);
+  }
+};
+
+TEST(Warten, EingabenBleibenBisZurNaechstenNachrichtenverarbeitung) {
+  QtOberflaeche ob;
+  QPushButton knopf(QStringLiteral("Knopf"));
+  knopf.resize(120, 40);
+  knopf.show();
+  Malflaeche flaeche;
+  flaeche.resize(50, 50);
+  flaeche.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&knopf));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&flaeche));
+
+  int klicks = 0;
+  QObject::connect(&knopf, &QPushButton::clicked, [&] { ++klicks; });
+  int takte = 0;
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
+  takt.start(1);
+
+  // Input arrives during the wait; painting and timers go on meanwhile.
+  const int vorher = flaeche.gemalt;
+  QTimer::singleShot(0, [&] {
+    KlickEinreihen(knopf);
+    flaeche.update();
+  });
+  ob.Schlafen(40);
+  EXPECT_EQ(klicks, 0);
+  EXPECT_GT(takte, 0);
+  EXPECT_GT(flaeche.gemalt, vorher);
+
+  ob.NachrichtenVerarbeiten();
+  EXPECT_EQ(klicks, 1);
+
+  // Input that waited before the wait began waits on as well.
+  KlickEinreihen(knopf);
+  ob.Schlafen(5);
+  EXPECT_EQ(klicks, 1);
+  ob.NachrichtenVerarbeiten();
+  EXPECT_EQ(klicks, 2);
+}
+
+const ErdReihen& Reihen() {
+  static const ErdReihenErgebnis ergebnis = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
+  return ergebnis.reihen;
+}
+
+// The main window and the control panel past the start screen, in the
+// horizon circle mode, one year from 21 March 2014.
+class LaufMitEingaben : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt").ok());
+    z = Startzustand(800, 800, ',');
+    z.Steuerung.StartbildAktiv = false;
+    fenster = std::make_unique<HauptFenster>(z, sonne, bilder);
+    bedienfeld = std::make_unique<BedienfeldFenster>(fenster->Ablauf());
+    fenster->FensterSetzen(bedienfeld.get(), nullptr, nullptr);
+    fenster->resize(900, 700);
+    fenster->show();
+    bedienfeld->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bedienfeld.get()));
+  }
+  void TearDown() override {
+    fenster->FensterSetzen(nullptr, nullptr, nullptr);
+    bedienfeld.reset();
+    fenster.reset();
+  }
+
+  Kern& kern() { return fenster->Ablauf(); }
+
+  // Runs with the slider at `regler`; `jedesMal` runs at every turn of the
+  // event loop, in the run's waits and message processings alike.
+  void Lauf(int regler, const std::function<void()>& jedesMal) {
+    kern().ReglerPositionSetzen(regler);
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, jedesMal);
+    takt.start(0);
+    kern().ButtonBerechnenClick();
+  }
+
+  // The listing's rows: number, date, azimuths, noon altitude, times.
+  std::vector<QStringList> Zeilen() {
+    std::vector<QStringList> zeilen;
+    const QStringList alle = fenster->Memo().toPlainText().split(QLatin1Char('\n'));
+    for (const QString& zeile : alle) {
+      if (zeile.contains(QRegularExpression(QStringLiteral("^\\d+\\t"))))
+        zeilen.push_back(zeile.split(QLatin1Char('\t')));
+    }
+    return zeilen;
+  }
+
+  Laufzustand z;
+  Sonnenrechner sonne{Reihen()};
+  Bilderliste bilder;
+  std::unique_ptr<HauptFenster> fenster;
+  std::unique_ptr<BedienfeldFenster> bedienfeld;
+};
+
+// A paused run: every click on "Einzelschritt" that comes while the run
+// waits gives its listing row, one day after the other.
+TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
+  auto* einzel = bedienfeld->findChild<QPushButton*>(QStringLiteral("ButtonEinzel"));
+  ASSERT_NE(einzel, nullptr);
+  constexpr int kSchritte = 10;
+  int gesendet = 0, angekommen = 0, danach = 0;
+  bool unterwegs = false;
+  QObject::connect(einzel, &QPushButton::clicked, [&] {
+    ++angekommen;
+    unterwegs = false;
+  });
+
+  Lauf(20, [&] {
+    if (!kern().Laeuft()) return;
+    if (!z.Steuerung.Pausiert && gesendet == 0) {
+      kern().ButtonPauseClick();
+      return;
+    }
+    if (!ImWarten()) return;
+    if (gesendet < kSchritte && !unterwegs) {
+      ASSERT_TRUE(einzel->isEnabled());
+      KlickEinreihen(*einzel);
+      unterwegs = true;
+      ++gesendet;
+    } else if (angekommen == kSchritte && ++danach > 5) {
+      kern().ButtonEndeClick();
+    }
+  });
+
+  EXPECT_EQ(angekommen, kSchritte);
+  const auto zeilen = Zeilen();
+  ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(kSchritte));
+  for (int i = 0; i < kSchritte; ++i) {
+    EXPECT_EQ(zeilen[i].at(1), QStringLiteral("2014 - 3 - %1").arg(21 + i)) << "Zeile " << i;
+  }
+}
+
+int Minuten(const QString& hhmm) {
+  return hhmm.left(2).toInt() * 60 + hhmm.mid(3, 2).toInt();
+}
+
+// "MEZ/UT anzeigen", chosen in its menu while the run waits before pass 5,
+// takes effect at pass 5's message processing: pass 5 has already computed
+// its times, so they change from row 6 on.
+TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
+  QAction* mez = fenster->Aktion(QStringLiteral("MEZ1"));
+  ASSERT_NE(mez, nullptr);
+  QMenu* menue = nullptr;
+  for (QMenu* m : fenster->findChildren<QMenu*>()) {
+    if (m->actions().contains(mez)) menue = m;
+  }
+  ASSERT_NE(menue, nullptr);
+
+  bool geoeffnet = false, gesendet = false;
+  // A 10 ms wait at the head of every pass.
+  Lauf(18, [&] {
+    if (!kern().Laeuft()) return;
+    if (!geoeffnet) {
+      geoeffnet = true;
+      menue->popup(fenster->mapToGlobal(QPoint(20, 20)));
+      menue->setActiveAction(mez);
+    }
+    if (!gesendet && ImWarten() && z.Lauf.Schritt == 4) {
+      TasteEinreihen(*menue, Qt::Key_Return);
+      gesendet = true;
+    }
+    if (z.Lauf.Schritt >= 9) kern().ButtonEndeClick();
+  });
+
+  EXPECT_TRUE(gesendet);
+  EXPECT_TRUE(z.MEZ1.Checked);
+  const auto zeilen = Zeilen();
+  ASSERT_GE(zeilen.size(), 8u);
+  // From one day to the next the sunrise moves by a few minutes; the change
+  // of time scale adds an hour.
+  for (std::size_t i = 1; i < 8; ++i) {
+    const int sprung = Minuten(zeilen[i].at(5)) - Minuten(zeilen[i - 1].at(5));
+    if (i == 5) {
+      EXPECT_NEAR(sprung, 60, 5) << "Zeile " << i + 1;
+    } else {
+      EXPECT_NEAR(sprung, 0, 5) << "Zeile " << i + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -86,9 +86,10 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
 }
 
 Datenfeldwerte Datenfeld(const Laufzustand& z) {
-  Datenfeldwerte w{
-      z.Daten.Datenfenster, {}, z.Daten.AzimutAufgangAnzeige, z.Daten.AzimutUntergangAnzeige, {}};
-  auto& d = w.Texte;
+  Datenfeldwerte w;
+  w.AzimutAufgangAnzeige = z.Daten.AzimutAufgangAnzeige;
+  w.AzimutUntergangAnzeige = z.Daten.AzimutUntergangAnzeige;
+  auto& d = w.Werte;
   const char t = z.Daten.Dezimaltrenner;
   if (Tagesausgabe(z)) {
     const double bezug = z.Eingabe.AzimutAufSN ? 0.0 : 180.0;
@@ -104,9 +105,9 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
     if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
-      d.Label5 = SommerzeitZeile(
+      w.Label5 = SommerzeitZeile(
           "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);
-      d.Label6 = SommerzeitZeile(
+      w.Label6 = SommerzeitZeile(
           "Zeit Untergang ", aufUnter ? z.Heute.SommerzeitUntergang : z.Heute.SommerzeitKulmination);
     }
     return w;

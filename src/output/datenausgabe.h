@@ -22,16 +22,21 @@ DatenfensterTexte Beschriftung(const Laufzustand& z);
 DatenfensterTexte OhneWerte(DatenfensterTexte d);
 
 // The data window's texts for the current step, and the values the listing
-// takes from them. With summer time the day output's time captions name the
-// scale of their values: "(MESZ)" or "(MEZ)".
+// takes from them.
 struct Datenfeldwerte {
-  DatenfensterTexte Texte;
+  // The six value labels; the captions stay as they are.
+  struct {
+    std::string LabelDatum, LabelAufgang, LabelHoehe, LabelUntergang, LabelZeitA, LabelZeitU;
+  } Werte;
   // The day output: date and the displayed azimuths.
   std::optional<std::string> TextDatum;
   double AzimutAufgangAnzeige = 0;
   double AzimutUntergangAnzeige = 0;
   // The horizon circle's solstice output: the arc between the rises.
   std::optional<double> Horizontbogengroesse;
+  // With summer time, the captions of the two time rows, each naming the
+  // clock of its value: "(MESZ)" or "(MEZ)".
+  std::optional<std::string> Label5, Label6;
 };
 Datenfeldwerte Datenfeld(const Laufzustand& z);
 

@@ -12,7 +12,15 @@ void DatenausgabefeldBeschriftung(Laufzustand& z) {
 
 void Datenausgabefeld(Laufzustand& z) {
   Datenfeldwerte w = Datenfeld(z);
-  z.Daten.Datenfenster = std::move(w.Texte);
+  DatenfensterTexte& d = z.Daten.Datenfenster;
+  d.LabelDatum = std::move(w.Werte.LabelDatum);
+  d.LabelAufgang = std::move(w.Werte.LabelAufgang);
+  d.LabelHoehe = std::move(w.Werte.LabelHoehe);
+  d.LabelUntergang = std::move(w.Werte.LabelUntergang);
+  d.LabelZeitA = std::move(w.Werte.LabelZeitA);
+  d.LabelZeitU = std::move(w.Werte.LabelZeitU);
+  if (w.Label5) d.Label5 = std::move(*w.Label5);
+  if (w.Label6) d.Label6 = std::move(*w.Label6);
   if (w.TextDatum) {
     z.Daten.TextDatum = std::move(*w.TextDatum);
     z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;

@@ -274,7 +274,7 @@ void Kern::KreisVorbereiten() {
                                   ? z.Metrik.Bildhoehe / 3.0
                                   : z.Metrik.Bildbreite / 4.0;
   z.Metrik.KreisRadius = Runde(z.Metrik.KreisRadiusExakt);
-  JahresringBeginn(z, sonne_);
+  if (szene_.Zeichnet()) JahresringBeginn(z, sonne_);
 }
 
 // A new picture: the day's date and seasonal flags, the wait the speed
@@ -341,8 +341,9 @@ void Kern::BreiteWeiterstellen() {
 void Kern::KreisSchritt() {
   Laufzustand& z = z_;
   const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
+  const bool ring = szene_.Zeichnet();
   if (jahreslauf) {
-    JahresringTagesmarke(z);
+    if (ring) JahresringTagesmarke(z);
     DatenZeigen();
     ListenzeileSchreiben();
   } else {
@@ -359,14 +360,14 @@ void Kern::KreisSchritt() {
     DatenZeigen();
     if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
   }
-  JahresringAktualisieren(z);
+  if (ring) JahresringAktualisieren(z);
   szene_.Kreisbild();
   if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     // The equator was crossed: solstices and ring tables of the new side.
     WendenFinden(z, sonne_);
-    JahresringTabellen(z, sonne_);
+    if (ring) JahresringTabellen(z, sonne_);
   }
-  JahresringMarken(z);
+  if (ring) JahresringMarken(z);
   szene_.Jahresring();
   szene_.ZentrumMarkieren();
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();

@@ -41,17 +41,17 @@ AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
           z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
 }
 
-void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
-  if (!folge.Gerechnet) return;
-  const AufUnterErgebnis& e = folge.Letzter;
+namespace {
+// Today's values from a result; the rise and set texts only with `texte`.
+void Uebernehmen(Laufzustand& z, AufUnterErgebnis&& e, bool texte) {
   z.Heute.ZeitKulmination = e.ZeitKulmination;
   z.Heute.ZeitAufgang = e.ZeitAufgang;
   z.Heute.ZeitUntergang = e.ZeitUntergang;
-  z.Heute.ZeitTextKulmination = e.ZeitTextKulmination;
+  z.Heute.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
   z.Heute.SommerzeitKulmination = e.SommerzeitKulmination;
-  if (folge.MitTexten) {
-    z.Heute.ZeitTextAufgang = e.ZeitTextAufgang;
-    z.Heute.ZeitTextUntergang = e.ZeitTextUntergang;
+  if (texte) {
+    z.Heute.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
+    z.Heute.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
     z.Heute.SommerzeitAufgang = e.SommerzeitAufgang;
     z.Heute.SommerzeitUntergang = e.SommerzeitUntergang;
   }
@@ -61,11 +61,18 @@ void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
   z.Heute.GehtAufUndUnter = e.GehtAufUndUnter;
   z.Heute.CosH0 = e.CosH0;
 }
+}  // namespace
+
+void AufUnterUebernehmen(Laufzustand& z, const AufUnterFolge& folge) {
+  if (!folge.Gerechnet) return;
+  AufUnterErgebnis e = folge.Letzter;
+  Uebernehmen(z, std::move(e), folge.MitTexten);
+}
 
 void AufUnterBerechnung(Laufzustand& z, Sonnenrechner& sonne, double jd) {
-  AufUnterFolge folge;
-  folge.Merken(AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd));
-  AufUnterUebernehmen(z, folge);
+  AufUnterErgebnis e = AufUnterRechnen(sonne, AufUnterEingabeAus(z), jd);
+  const bool texte = e.GehtAufUndUnter;
+  Uebernehmen(z, std::move(e), texte);
 }
 
 void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {

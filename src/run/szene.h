@@ -8,6 +8,9 @@ namespace velmora {
 class Szene {
  public:
   virtual ~Szene() = default;
+  // Whether pictures are drawn at all. Without them (the listing) the run
+  // skips the update steps that only the pictures read.
+  virtual bool Zeichnet() const { return false; }
   // Start screen: drawn and shown.
   virtual void Startbild() {}
   virtual void StartbildFreigeben() {}

@@ -14,6 +14,7 @@ class Bilder : public Szene {
   // The port is only for the start screen, which clears and shows itself.
   Bilder(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) : z_(z), l_(l), ob_(ob) {}
 
+  bool Zeichnet() const override { return true; }
   void Startbild() override;
   void LaufBeginn() override;
   void Himmelsscheibe() override;

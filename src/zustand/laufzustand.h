@@ -78,7 +78,7 @@ struct Laufwerte {
   int32_t Schritt = 0;          // step counter, the listing's row number
   int32_t Schrittzahl = 0;      // the day loop runs while Schritt < Schrittzahl
   bool Aufwaerts = true;        // pulsing: the latitude moves north
-  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)" or "(OZ)"
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)" or "(MEZ/MESZ)"
 };
 
 // Run control: pause, stop, single step, the idle clock.

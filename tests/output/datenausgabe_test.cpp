@@ -23,7 +23,15 @@ Laufzustand Zustand(M m, int laufart) {
 // The step's texts and the values the listing takes, into the state.
 void Schreiben(Laufzustand& z) {
   const Datenfeldwerte w = Datenfeld(z);
-  z.Daten.Datenfenster = w.Texte;
+  DatenfensterTexte& d = z.Daten.Datenfenster;
+  d.LabelDatum = w.Werte.LabelDatum;
+  d.LabelAufgang = w.Werte.LabelAufgang;
+  d.LabelHoehe = w.Werte.LabelHoehe;
+  d.LabelUntergang = w.Werte.LabelUntergang;
+  d.LabelZeitA = w.Werte.LabelZeitA;
+  d.LabelZeitU = w.Werte.LabelZeitU;
+  if (w.Label5) d.Label5 = *w.Label5;
+  if (w.Label6) d.Label6 = *w.Label6;
   if (w.TextDatum) {
     z.Daten.TextDatum = *w.TextDatum;
     z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;

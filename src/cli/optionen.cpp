@@ -8,7 +8,7 @@
 namespace velmora {
 
 const char* const kHilfe =
-    "Aufruf: velmora [--listing [Optionen]] | --render DATEI.png [Optionen] | --help | --version\n"
+    "Aufruf: velmora [--listing [Optionen]] | --render DATEI [Optionen] | --help | --version\n"
     "\n"
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
@@ -22,14 +22,22 @@ const char* const kHilfe =
     "  --time ut|cet|lmt                     Zeitangabe (ut; beim Zeitkreis lmt)\n"
     "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
-    "  --csv                                 die Zeilen als CSV\n"
-    "--render DATEI.png  zeichnet einen Lauf ohne Fenster und speichert ein Bild als PNG;\n"
+    "  --csv                                 die Zeilen als CSV mit Kopfzeile, Datum als\n"
+    "                                        2014-03-21 und Dezimalpunkt\n"
+    "--render DATEI  zeichnet einen Lauf ohne Fenster und speichert ein Bild, nach der\n"
+    "  Endung der Datei als SVG (.svg), PDF (.pdf) oder sonst als PNG;\n"
     "  die Optionen von --listing außer --csv, dazu:\n"
     "  --size BxH                            Bildgröße, je 1 bis 32767 Pixel und\n"
     "                                        zusammen höchstens 268435456 Pixel (1280x1024)\n"
     "  --step N                              das Bild nach Schritt N, 1 bis 3660, höchstens\n"
     "                                        das letzte verschiedene (1)\n"
     "  --start-screen                        der Startbildschirm statt eines Laufs\n"
+    "  --globe on|off                        Globus anzeigen (on)\n"
+    "  --altitude-scale on|off               Hoehenanzeige (on)\n"
+    "  --ticks on|off                        Teilstriche anzeigen (Tagesbogen on, sonst off)\n"
+    "  --sky-disk on|off                     Himmelsscheibe/Kreis (on)\n"
+    "  --horizon-lines on|off                Linien zum Horizontbogen (on)\n"
+    "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -153,6 +161,23 @@ const Option<StapelOptionen> kLaufOptionen[] = {
      }},
 };
 
+// "on" or "off" into one of the view settings.
+template <std::optional<bool> StapelOptionen::*feld>
+std::string Schalter(StapelOptionen& o, const std::string& w) {
+  if (!Eines(w, {"on", "off"})) return "on oder off erwartet: " + w;
+  o.*feld = w == "on";
+  return "";
+}
+
+const Option<StapelOptionen> kAnsichtOptionen[] = {
+    {"--globe", true, Schalter<&StapelOptionen::globus>},
+    {"--altitude-scale", true, Schalter<&StapelOptionen::hoehenanzeige>},
+    {"--ticks", true, Schalter<&StapelOptionen::teilstriche>},
+    {"--sky-disk", true, Schalter<&StapelOptionen::himmelsscheibe>},
+    {"--horizon-lines", true, Schalter<&StapelOptionen::linienHoBo>},
+    {"--sunset-arc", true, Schalter<&StapelOptionen::hoBoUntergang>},
+};
+
 const Option<StapelOptionen> kListenOptionen[] = {
     {"--csv", false,
      [](StapelOptionen& o, const std::string&) -> std::string {
@@ -228,7 +253,8 @@ std::string RenderOptionenLesen(const std::vector<std::string>& argumente, Rende
   for (std::size_t i = 1; i < argumente.size(); ++i) {
     std::string fehler;
     if (!Anwenden<RenderOptionen>(kRenderOptionen, argumente, i, opt, fehler) &&
-        !Anwenden<StapelOptionen>(kLaufOptionen, argumente, i, opt.lauf, fehler)) {
+        !Anwenden<StapelOptionen>(kLaufOptionen, argumente, i, opt.lauf, fehler) &&
+        !Anwenden<StapelOptionen>(kAnsichtOptionen, argumente, i, opt.lauf, fehler)) {
       return "unbekannte Option: " + argumente[i];
     }
     if (!fehler.empty()) return fehler;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct StapelOptionen {
   bool zeitGesetzt = false;      // --time was given
   bool sommerzeit = false;       // with cet: summer days in MESZ
   bool azimutSN = true;
+  // The view settings of the "Ansicht" menu; unset keeps what the menu
+  // holds after the mode is chosen (ticks come on with the day arc).
+  std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo,
+      hoBoUntergang;
   bool csv = false;
   char dezimaltrenner = '.';
 };
@@ -33,7 +38,7 @@ inline constexpr int64_t kHoechstePixel = int64_t{1} << 28;
 inline constexpr int32_t kHoechsterSchritt = 3660;
 
 struct RenderOptionen {
-  std::string datei;
+  std::string datei;  // .svg and .pdf: vector picture; anything else: PNG
   StapelOptionen lauf;  // the run options of --listing (without --csv)
   int breite = 1280;
   int hoehe = 1024;

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "astro/sonne.h"
 #include "cli/stapel.h"
 #include "platform/bildflaeche.h"
+#include "platform/vektorbild.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
 #include "run/startzustand.h"
@@ -111,6 +113,32 @@ std::string Schreiben(QFileDevice& datei, const QByteArray& daten) {
   return "";
 }
 
+// A regular file (or a new one) is written to a temporary file beside it
+// that then replaces it; anything else (a device, a pipe) directly.
+std::string DateiSchreiben(const QByteArray& daten, const std::string& datei) {
+  const QString name = QFile::decodeName(datei.c_str());
+  std::error_code ec;
+  const auto art = std::filesystem::status(datei, ec).type();
+  if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular) {
+    // A device or a pipe cannot be replaced, only written to.
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
+    std::string fehler = Schreiben(f, daten);
+    f.close();
+    if (fehler.empty() && f.error() != QFileDevice::NoError) fehler = f.errorString().toStdString();
+    return fehler;
+  }
+  QSaveFile f(name);
+  if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
+  const std::string fehler = Schreiben(f, daten);
+  if (!fehler.empty()) {
+    f.cancelWriting();
+    return fehler;
+  }
+  if (!f.commit()) return f.errorString().toStdString();
+  return "";
+}
+
 }  // namespace
 
 RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
@@ -134,10 +162,12 @@ RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
   e.meldungen = std::move(ob.meldungen);
   e.schritt = ob.Gezeigt();
   e.bild = flaeche.Gezeigt();
+  e.zeichnung = flaeche.GezeigteZeichnung();
   if (e.bild.isNull()) {
     // Nothing was shown: the window would still be black.
     e.bild = QImage(opt.breite, opt.hoehe, QImage::Format_RGB32);
     e.bild.fill(Qt::black);
+    e.zeichnung = Zeichnung{opt.breite, opt.hoehe, {}};
   }
   return e;
 }
@@ -149,27 +179,20 @@ std::string BildSpeichern(const QImage& bild, const std::string& datei) {
     puffer.open(QIODevice::WriteOnly);
     if (!bild.save(&puffer, "PNG")) return "PNG nicht erzeugt";
   }
-  const QString name = QFile::decodeName(datei.c_str());
-  std::error_code ec;
-  const auto art = std::filesystem::status(datei, ec).type();
-  if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular) {
-    // A device or a pipe cannot be replaced, only written to.
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
-    std::string fehler = Schreiben(f, png);
-    f.close();
-    if (fehler.empty() && f.error() != QFileDevice::NoError) fehler = f.errorString().toStdString();
-    return fehler;
-  }
-  QSaveFile f(name);
-  if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
-  const std::string fehler = Schreiben(f, png);
-  if (!fehler.empty()) {
-    f.cancelWriting();
-    return fehler;
-  }
-  if (!f.commit()) return f.errorString().toStdString();
-  return "";
+  return DateiSchreiben(png, datei);
+}
+
+std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string& datei) {
+  const std::optional<Bildformat> format = BildformatVonName(QFile::decodeName(datei.c_str()));
+  if (!format || *format == Bildformat::Png) return BildSpeichern(ergebnis.bild, datei);
+  const Bilderliste bilder;
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  const bool ok = *format == Bildformat::Svg ? SvgSchreiben(puffer, ergebnis.zeichnung, bilder)
+                                             : PdfSchreiben(puffer, ergebnis.zeichnung, bilder);
+  if (!ok) return *format == Bildformat::Svg ? "SVG nicht erzeugt" : "PDF nicht erzeugt";
+  return DateiSchreiben(daten, datei);
 }
 
 int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream& fehler) {
@@ -188,7 +211,7 @@ int RenderLauf(const ErdReihen& reihen, const RenderOptionen& opt, std::ostream&
     for (const auto& m : e.meldungen) fehler << m << "\n";
     return 1;
   }
-  const std::string grund = BildSpeichern(e.bild, opt.datei);
+  const std::string grund = ErgebnisSpeichern(e, opt.datei);
   if (!grund.empty()) {
     fehler << "Das Bild konnte nicht gespeichert werden: " << opt.datei << " (" << grund << ")\n";
     return 1;

@@ -10,11 +10,13 @@
 
 #include "astro/erdreihen.h"
 #include "cli/optionen.h"
+#include "platform/vektorleinwand.h"
 
 namespace velmora {
 
 struct RenderErgebnis {
   QImage bild;                         // the frame; black when none was shown
+  Zeichnung zeichnung;                 // the same frame as drawing calls
   std::vector<std::string> meldungen;  // the run's messages when it refused its input
   int32_t schritt = 0;                 // the step whose frame this is
 };
@@ -24,6 +26,11 @@ struct RenderErgebnis {
 // changing once nothing moves, the run ends at the first frame that equals
 // the one before. Needs a QGuiApplication.
 RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt);
+
+// Saves the frame as SVG or PDF when the file name ends in .svg or .pdf
+// (any case), otherwise as PNG; written as BildSpeichern writes. Returns an
+// error text, or an empty string on success.
+std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string& datei);
 
 // Saves as PNG. A regular file (or a new one) is written to a temporary
 // file beside it that then replaces it, so a failed write leaves no half

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "astro/sonne.h"
+#include "output/csvliste.h"
 #include "output/datenausgabe.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
@@ -39,28 +40,13 @@ class StapelOberflaeche : public OhneFenster {
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
 };
 
-// A listing field as CSV: decimal point, quotes where needed.
-std::string CsvFeld(const std::string& feld) {
-  if (feld.find_first_of(",\"") == std::string::npos) return feld;
-  std::string q = "\"";
-  for (char c : feld) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
-}
-
-std::string CsvZeile(const std::string& zeile) {
-  std::string aus;
-  std::size_t anfang = 0;
-  for (;;) {
-    const auto tab = zeile.find('\t', anfang);
-    aus += CsvFeld(zeile.substr(anfang, tab == std::string::npos ? tab : tab - anfang));
-    if (tab == std::string::npos) break;
-    aus += ',';
-    anfang = tab + 1;
-  }
-  return aus;
+// The CSV columns of the run's listing; without a listing those of the
+// mode's data window.
+Listenart CsvArt(const Laufzustand& z, const std::vector<std::string>& kopf) {
+  const Listenart art = ListenartAusKopf(kopf);
+  if (art != Listenart::Keine) return art;
+  if (Tagesausgabe(z)) return Listenart::Tage;
+  return z.Eingabe.Modus == Darstellung::Zeitkreis ? Listenart::Zeitkreis : Listenart::Horizontkreis;
 }
 
 }  // namespace
@@ -80,6 +66,15 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   if (opt.hoehe == "centre") kern.AufUnter2Click();
   if (opt.hoehe == "geometric") kern.AufUnter3Click();
   z.AzimutSN.Checked = z.Eingabe.AzimutAufSN = opt.azimutSN;
+  const auto ansicht = [](Menuepunkt& punkt, const std::optional<bool>& wert) {
+    if (wert) punkt.Checked = *wert;
+  };
+  ansicht(z.Globusanzeigen1, opt.globus);
+  ansicht(z.Hoehenanzeige1, opt.hoehenanzeige);
+  ansicht(z.Teilstriche1, opt.teilstriche);
+  ansicht(z.Himmelsscheibe1, opt.himmelsscheibe);
+  ansicht(z.LinienHoBo, opt.linienHoBo);
+  ansicht(z.HoBoUntergang, opt.hoBoUntergang);
   if (opt.modus != "horizon-arc") kern.RadioIndexSetzen(opt.variante - 1);
   kern.EditSetzen(Edit::Jahr, opt.jahr);
   kern.EditSetzen(Edit::Monat, opt.monat);
@@ -105,14 +100,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
     return 1;
   }
   if (opt.csv) {
-    if (Tagesausgabe(z)) {
-      aus << "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt\n";
-    } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
-      aus << "Nummer,geogrBr,ZeitA 21/6.,ZeitU 21/6.,ZeitBogen(h),ZeitA 21/12.,ZeitU 21/12.\n";
-    } else {
-      aus << "Nummer,geogrBr,AziAuf 21/6.,AziU 21/6.,HorBogen(°),AziAuf 21/12.,AziU 21/12.\n";
-    }
-    for (const auto& zeile : ob.zeilen) aus << CsvZeile(zeile) << "\n";
+    aus << ListeAlsCsv(CsvArt(z, ob.kopf), ob.zeilen, z.Daten.Dezimaltrenner);
   } else {
     for (const auto& zeile : ob.kopf) aus << zeile << "\n";
     for (const auto& zeile : ob.zeilen) aus << zeile << "\n";

@@ -4,24 +4,33 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTimer>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
+#include "forms/dateidialoge.h"
 #include "forms/datenfenster.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
+#include "output/bildunterschrift.h"
+#include "output/csvliste.h"
 #include "platform/bildflaeche.h"
+#include "platform/druck.h"
+#include "platform/vektorbild.h"
 #include "run/kern.h"
 #include "run/startzustand.h"
 #include "scene/bilder.h"
@@ -116,12 +125,28 @@ constexpr const char* kMemoHinweis = " Das Ausgabefeld läßt sich mit Ctrl+D au
 // While a close waits for the run to return, how often it looks again.
 constexpr int kSchliessenPruefenMs = 10;
 
+const QStringList kBildFilter = {QStringLiteral("PNG-Bild (*.png)"),
+                                 QStringLiteral("SVG-Grafik (*.svg)"),
+                                 QStringLiteral("PDF-Dokument (*.pdf)")};
+const QStringList kDatenFilter = {QStringLiteral("Text wie angezeigt (*.txt)"),
+                                  QStringLiteral("CSV-Tabelle (*.csv)")};
+
+QString StartOrdner() {
+  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
 }  // namespace
 
 struct HauptFenster::Teile {
-  explicit Teile(Laufzustand& zustand) : z(zustand) {}
+  Teile(Laufzustand& zustand, const Bilderliste& liste) : z(zustand), bilderliste(liste) {}
 
   Laufzustand& z;
+  const Bilderliste& bilderliste;
+  // Where the save dialogs open, and the filters chosen last.
+  QString ordner = StartOrdner();
+  QString bildFilter;
+  QString datenFilter;
   QtOberflaeche ob;
   Bildflaeche* flaeche = nullptr;
   QPlainTextEdit* memo = nullptr;
@@ -143,8 +168,14 @@ struct HauptFenster::Teile {
 
 HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
                            QWidget* eltern)
-    : QMainWindow(eltern), t_(std::make_unique<Teile>(z)) {
+    : QMainWindow(eltern), t_(std::make_unique<Teile>(z, bilder)) {
   hilfe = [this](int kontext) { HilfeZeigen(this, kontext); };
+  dateiWaehlen = [this](const QString& titel, const QStringList& filter, QString& gewaehlt) {
+    return SpeicherdateiWaehlen(this, titel, filter, gewaehlt, t_->ordner);
+  };
+  drucken = [this](const Druckauftrag& auftrag) {
+    Druckvorschau(this, auftrag, t_->bilderliste, t_->ordner);
+  };
   setWindowTitle(QStringLiteral(" VELMORA"));
   setFont(QFont(QString::fromLatin1(kSchrift), 8));
 
@@ -187,6 +218,7 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->ob.fenster.memo = memo;
   t_->ob.fenster.weiter = weiter;
   t_->ob.fenster.menue = [this] { MenueAbgleichen(); };
+  t_->ob.fenster.liste = [this] { DateiAbgleichen(); };
 
   t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
@@ -198,6 +230,7 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
     FormResize(t_->z, breite, hoehe);
     StartbildAnfordern();
   };
+  t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
 
   MenueAnlegen();
 
@@ -209,7 +242,9 @@ HauptFenster::~HauptFenster() {
   qApp->removeEventFilter(this);
   t_->schliessen.stop();
   t_->flaeche->beiGroesse = nullptr;
+  t_->flaeche->beiBild = nullptr;
   t_->ob.fenster.menue = nullptr;
+  t_->ob.fenster.liste = nullptr;
 }
 
 Kern& HauptFenster::Ablauf() { return *t_->kern; }
@@ -298,6 +333,9 @@ void HauptFenster::MenueAnlegen() {
     connect(Aktion(QString::fromLatin1(name)), &QAction::triggered, this, std::move(tun));
   };
   verbinden("Beenden1", [this] { close(); });
+  verbinden("Bildspeichern1", [this] { BildSpeichern(); });
+  verbinden("Datenspeichern1", [this] { DatenSpeichern(); });
+  verbinden("Drucken1", [this] { Drucken(); });
   verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
   verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
   verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
@@ -321,6 +359,83 @@ void HauptFenster::MenueAbgleichen() {
   // Summer time can be chosen whenever the MEZ item can.
   Aktion(QStringLiteral("Sommerzeit1"))
       ->setEnabled(t_->z.MEZ1.Enabled && t_->z.Sommerzeit1.Enabled);
+  DateiAbgleichen();
+}
+
+void HauptFenster::DateiAbgleichen() {
+  const bool bild = !t_->flaeche->Gezeigt().isNull();
+  Aktion(QStringLiteral("Bildspeichern1"))->setEnabled(bild);
+  Aktion(QStringLiteral("Drucken1"))->setEnabled(bild);
+  Aktion(QStringLiteral("Datenspeichern1"))->setEnabled(!t_->ob.listenzeilen.empty());
+}
+
+QString HauptFenster::ZielWaehlen(const QString& titel, const QStringList& filter,
+                                  QString& gewaehlt, const QStringList& endungen) {
+  if (!dateiWaehlen) return {};
+  QString datei = dateiWaehlen(titel, filter, gewaehlt);
+  if (datei.isEmpty()) return {};
+  if (!endungen.contains(QFileInfo(datei).suffix().toLower())) {
+    const QString endung = FilterEndung(gewaehlt);
+    datei += QLatin1Char('.') + (endung.isEmpty() ? endungen.constFirst() : endung);
+    if (QFileInfo::exists(datei) &&
+        QMessageBox::question(this, titel,
+                              QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?")
+                                  .arg(QDir::toNativeSeparators(datei))) != QMessageBox::Yes) {
+      return {};
+    }
+  }
+  t_->ordner = QFileInfo(datei).absolutePath();
+  return datei;
+}
+
+void HauptFenster::Fehler(const QString& titel, const QString& datei, const QString& grund) {
+  QMessageBox::warning(this, titel,
+                       QStringLiteral("%1 konnte nicht gespeichert werden.\n%2")
+                           .arg(QDir::toNativeSeparators(datei), grund));
+}
+
+void HauptFenster::BildSpeichern() {
+  // The frame of this moment, also when a run goes on after the dialog.
+  const QImage bild = t_->flaeche->Gezeigt();
+  const Zeichnung zeichnung = t_->flaeche->GezeigteZeichnung();
+  if (bild.isNull()) return;
+  const QString titel = QStringLiteral("Bild speichern");
+  const QString datei =
+      ZielWaehlen(titel, kBildFilter, t_->bildFilter,
+                  {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+  if (datei.isEmpty()) return;
+  const Bildformat format = BildformatVonName(datei).value_or(Bildformat::Png);
+  QString fehler;
+  if (!velmora::BildSpeichern(datei, format, bild, zeichnung, t_->bilderliste, fehler)) {
+    Fehler(titel, datei, fehler);
+  }
+}
+
+void HauptFenster::DatenSpeichern() {
+  if (t_->ob.listenzeilen.empty()) return;
+  const QString text = t_->memo->toPlainText();
+  const std::vector<std::string> kopf = t_->ob.listenkopf;
+  const std::vector<std::string> zeilen = t_->ob.listenzeilen;
+  const QString titel = QStringLiteral("Daten speichern");
+  const QString datei = ZielWaehlen(titel, kDatenFilter, t_->datenFilter,
+                                    {QStringLiteral("txt"), QStringLiteral("csv")});
+  if (datei.isEmpty()) return;
+  const bool csv = QFileInfo(datei).suffix().toLower() == QLatin1String("csv");
+  const QByteArray inhalt =
+      csv ? QByteArray::fromStdString(ListeAlsCsv(kopf, zeilen, t_->z.Daten.Dezimaltrenner))
+          : (text + QLatin1Char('\n')).toUtf8();
+  QString fehler;
+  if (!DateiSchreiben(datei, inhalt, fehler)) Fehler(titel, datei, fehler);
+}
+
+void HauptFenster::Drucken() {
+  if (t_->flaeche->Gezeigt().isNull() || !drucken) return;
+  Druckauftrag auftrag;
+  auftrag.zeichnung = t_->flaeche->GezeigteZeichnung();
+  auftrag.unterschrift = QString::fromStdString(Bildunterschrift(t_->z));
+  auftrag.kopf = t_->ob.listenkopf;
+  auftrag.zeilen = t_->ob.listenzeilen;
+  drucken(auftrag);
 }
 
 void HauptFenster::StartbildAnfordern() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@ class HinweisFenster;
 class QtOberflaeche;
 class Sonnenrechner;
 struct Laufzustand;
+struct Druckauftrag;
 
 class HauptFenster : public QMainWindow {
  public:
@@ -47,6 +49,14 @@ class HauptFenster : public QMainWindow {
 
   // What F1 on a highlighted menu item does; the help viewer by default.
   std::function<void(int kontext)> hilfe;
+  // Asks for the file "Bild speichern" and "Daten speichern" write: title,
+  // German name filters, the filter to preselect (returns the chosen
+  // one). Empty when cancelled. A file dialog by default.
+  std::function<QString(const QString& titel, const QStringList& filter, QString& gewaehlt)>
+      dateiWaehlen;
+  // What "Drucken" does with the picture and listing of that moment; the
+  // print preview by default.
+  std::function<void(const Druckauftrag& auftrag)> drucken;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -59,6 +69,17 @@ class HauptFenster : public QMainWindow {
 
   void MenueAnlegen();
   void MenueAbgleichen();
+  // The "Datei" items: picture items once a frame is shown, the data item
+  // while the listing has rows.
+  void DateiAbgleichen();
+  void BildSpeichern();
+  void DatenSpeichern();
+  void Drucken();
+  // The file to write, with a suffix of the chosen filter when it has none
+  // of `endungen`, and confirmed when that name exists; empty to stop.
+  QString ZielWaehlen(const QString& titel, const QStringList& filter, QString& gewaehlt,
+                      const QStringList& endungen);
+  void Fehler(const QString& titel, const QString& datei, const QString& grund);
   void StartbildAnfordern();
   void SchliessenNachLauf();
 };

@@ -103,6 +103,9 @@ void QtOberflaeche::WeiterSichtbar(bool sichtbar) {
 }
 
 void QtOberflaeche::MemoSetzen(const std::vector<std::string>& zeilen) {
+  listenkopf = zeilen;
+  listenzeilen.clear();
+  if (fenster.liste) fenster.liste();
   if (fenster.memo == nullptr) return;
   QStringList text;
   text.reserve(static_cast<qsizetype>(zeilen.size()));
@@ -110,6 +113,8 @@ void QtOberflaeche::MemoSetzen(const std::vector<std::string>& zeilen) {
   fenster.memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 void QtOberflaeche::MemoAnfuegen(const std::string& zeile) {
+  listenzeilen.push_back(zeile);
+  if (fenster.liste) fenster.liste();
   if (fenster.memo == nullptr) return;
   fenster.memo->appendPlainText(Text(zeile));
   // The listing follows its newest row, without touching a selection.

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "run/oberflaeche.h"
 
@@ -29,6 +31,8 @@ struct QtFenster {
   // Brings the menu's check marks and enabled states in line with the run
   // state.
   std::function<void()> menue;
+  // Called after the listing got a new header or row.
+  std::function<void()> liste;
 };
 
 class QtOberflaeche : public Oberflaeche {
@@ -36,6 +40,10 @@ class QtOberflaeche : public Oberflaeche {
   QtOberflaeche();
 
   QtFenster fenster;
+  // The listing as the memo holds it: the header lines of the last run
+  // start and the rows since, for saving and printing.
+  std::vector<std::string> listenkopf;
+  std::vector<std::string> listenzeilen;
 
   void NachrichtenVerarbeiten() override;
   // Waits while the windows keep painting and timers keep running; key and

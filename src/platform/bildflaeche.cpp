@@ -24,6 +24,10 @@ void Zeichenflaeche::Zeigen() {
   leinwand_.Freigeben();
   // A swap, not a copy: the next Clear overwrites the old frame anyway.
   gezeigt_.swap(leinwand_.Puffer());
+  gezeigteZeichnung_.breite = gezeigt_.width();
+  gezeigteZeichnung_.hoehe = gezeigt_.height();
+  gezeigteZeichnung_.aufrufe.swap(leinwand_.Mitschnitt());
+  leinwand_.Mitschnitt().clear();
 }
 
 Bildflaeche::Bildflaeche(const Bilderliste& bilder, QWidget* eltern)
@@ -36,6 +40,7 @@ Bildflaeche::Bildflaeche(const Bilderliste& bilder, QWidget* eltern)
 void Bildflaeche::Zeigen() {
   flaeche_.Zeigen();
   update();
+  if (beiBild) beiBild();
 }
 
 void Bildflaeche::paintEvent(QPaintEvent* ereignis) {

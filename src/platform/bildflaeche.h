@@ -11,15 +11,19 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/bilderliste.h"
 #include "platform/qtleinwand.h"
+#include "platform/vektorleinwand.h"
 
 namespace velmora {
 
 class Zeichenflaeche {
  public:
-  explicit Zeichenflaeche(const Bilderliste& bilder) : leinwand_(bilder) {}
+  explicit Zeichenflaeche(const Bilderliste& bilder) : leinwand_(bilder) {
+    leinwand_.Mitschneiden(true);
+  }
 
   QtLeinwand& Leinwand() { return leinwand_; }
   // The client size, for the picture metrics; the buffer follows at the
@@ -34,10 +38,13 @@ class Zeichenflaeche {
   void Zeigen();
   // The frame last shown; null before the first.
   const QImage& Gezeigt() const { return gezeigt_; }
+  // The same frame as drawing calls; size 0 x 0 before the first.
+  const Zeichnung& GezeigteZeichnung() const { return gezeigteZeichnung_; }
 
  private:
   QtLeinwand leinwand_;
   QImage gezeigt_;
+  Zeichnung gezeigteZeichnung_;
   int breite_ = 0;
   int hoehe_ = 0;
 };
@@ -51,10 +58,14 @@ class Bildflaeche : public QWidget {
   void Loeschen() { flaeche_.Loeschen(); }
   // Shows the back buffer; the widget repaints at the next event processing.
   void Zeigen();
+  const QImage& Gezeigt() const { return flaeche_.Gezeigt(); }
+  const Zeichnung& GezeigteZeichnung() const { return flaeche_.GezeigteZeichnung(); }
 
   // Called with the new client size after every resize (the program's
   // FormResize).
   std::function<void(int breite, int hoehe)> beiGroesse;
+  // Called after every shown frame.
+  std::function<void()> beiBild;
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;

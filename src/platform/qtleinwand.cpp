@@ -1,5 +1,7 @@
 #include "platform/qtleinwand.h"
 
+#include "platform/gdiformen.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPen>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 #include "astro/kalender.h"
 
@@ -17,55 +18,9 @@ namespace velmora {
 
 namespace {
 
-// Elements with a coordinate beyond this are left out; a line is clipped.
-constexpr int64_t kGrenze = 1'000'000;
-// Wider pens gain nothing on a screen and only cost the stroker time.
-constexpr int kBreitesterStift = 10'000;
-
-bool Nah(int64_t v) {
-  return v >= -kGrenze && v <= kGrenze;
-}
-
-QRgb AlsRgb(Farbe f) {
-  if (f == clBtnFace) f = kBtnFaceRgb;
-  return qRgb(Rot(f), Gruen(f), Blau(f));
-}
-
-// GDI's box Ellipse(l, t, r, b) covers the pixels l..r-1 and t..b-1.
-QRectF Kasten(int32_t l, int32_t t, int32_t r, int32_t b) {
-  return QRectF(l + 0.5, t + 0.5, r - l - 1.0, b - t - 1.0);
-}
-
-// Clips the segment to the rectangle (Liang-Barsky); false when nothing of
-// it lies inside.
-bool Kappen(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
-            double ymax) {
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  double t0 = 0;
-  double t1 = 1;
-  const auto grenze = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  if (!grenze(-dx, x1 - xmin) || !grenze(dx, xmax - x1) || !grenze(-dy, y1 - ymin) ||
-      !grenze(dy, ymax - y1)) {
-    return false;
-  }
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 += t0 * dx;
-  y1 += t0 * dy;
-  return true;
-}
+using gdi::AlsRgb;
+using gdi::Kasten;
+using gdi::Nah;
 
 }  // namespace
 
@@ -80,6 +35,7 @@ void QtLeinwand::NeueFlaeche(int breite, int hoehe) {
   breite_ = std::max(breite, 0);
   hoehe_ = std::max(hoehe, 0);
   puffer_ = QImage();
+  mitschnitt_.clear();
   Zuruecksetzen();
 }
 
@@ -95,6 +51,7 @@ bool QtLeinwand::Bereit() {
 
 void QtLeinwand::Loeschen() {
   Freigeben();
+  mitschnitt_.clear();
   if (Bereit()) puffer_.fill(0xFF000000u);
 }
 
@@ -116,7 +73,7 @@ QPen QtLeinwand::FormStift() const {
   QPen stift{QColor(AlsRgb(s.farbe))};
   if (s.breite > 1) {
     // Wide pens are solid and round at their ends and corners.
-    stift.setWidth(std::min(s.breite, kBreitesterStift));
+    stift.setWidth(std::min(s.breite, gdi::kBreitesterStift));
     stift.setCapStyle(Qt::RoundCap);
     stift.setJoinStyle(Qt::RoundJoin);
   } else {
@@ -126,8 +83,16 @@ QPen QtLeinwand::FormStift() const {
   return stift;
 }
 
+Aufruf* QtLeinwand::Merken(Aufruf::Art art, std::initializer_list<int32_t> p) {
+  if (!mitschneiden_) return nullptr;
+  mitschnitt_.push_back(
+      {art, std::vector<int32_t>(p), {}, -1, false, AktuellerStift(), AktuellerPinsel(), AktuelleSchrift()});
+  return &mitschnitt_.back();
+}
+
 void QtLeinwand::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (blind_) return;
+  Merken(Aufruf::Art::Linie, {x1, y1, x2, y2});
   if (!Bereit()) return;
   const Stift& s = AktuellerStift();
   if (s.breite > 1) {
@@ -202,7 +167,7 @@ void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
   if (p == nullptr) return;
   const QPen stift = FormStift();
   const double rand = stift.widthF() + 2;
-  if (!Kappen(x1, y1, x2, y2, -rand, -rand, breite_ + rand, hoehe_ + rand)) return;
+  if (!gdi::Kappen(x1, y1, x2, y2, -rand, -rand, breite_ + rand, hoehe_ + rand)) return;
   p->setPen(stift);
   // Pixel centres lie at +0.5.
   p->drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
@@ -210,6 +175,7 @@ void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
 
 void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (blind_) return;
+  Merken(Aufruf::Art::Ellipse, {x1, y1, x2, y2});
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
   const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
@@ -229,6 +195,7 @@ void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4) {
   if (blind_) return;
+  Merken(Aufruf::Art::Arc, {x1, y1, x2, y2, x3, y3, x4, y4});
   if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
   const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
   const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
@@ -236,27 +203,10 @@ void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
   QPainter* p = Maler();
   if (p == nullptr) return;
 
-  // The two directions from the centre, in doubled coordinates so that
-  // they stay integers.
-  const int64_t ax = 2 * int64_t{x3} - l - r, ay = 2 * int64_t{y3} - t - b;
-  const int64_t bx = 2 * int64_t{x4} - l - r, by = 2 * int64_t{y4} - t - b;
-  const __int128 kreuz = static_cast<__int128>(ax) * by - static_cast<__int128>(ay) * bx;
-  const __int128 skalar = static_cast<__int128>(ax) * bx + static_cast<__int128>(ay) * by;
-
-  // Qt counts parametric angles counter-clockwise from 3 o'clock, y up;
-  // a ray's point on the ellipse has the angle atan2(-dy / b, dx / a).
-  const double breite = r - l, hoehe = b - t;
-  const double von = std::atan2(-ay / hoehe, ax / breite) * kBogenInGrad;
-  const double bis = std::atan2(-by / hoehe, bx / breite) * kBogenInGrad;
-  int spanne = 360 * 16;
-  if (kreuz != 0 || skalar < 0) {
-    double d = bis - von;
-    if (d <= 0) d += 360;
-    spanne = std::clamp(static_cast<int>(std::lround(d * 16)), 1, 360 * 16);
-  }
+  const gdi::Bogen bogen = gdi::BogenWinkel(l, t, r, b, x3, y3, x4, y4);
   p->setBrush(Qt::NoBrush);
   p->setPen(FormStift());
-  p->drawArc(Kasten(l, t, r, b), static_cast<int>(std::lround(von * 16)), spanne);
+  p->drawArc(Kasten(l, t, r, b), bogen.start, bogen.spanne);
 }
 
 QFont QtLeinwand::QtSchrift(const Schrift& s) {
@@ -286,6 +236,7 @@ void QtLeinwand::SchriftAktualisieren() {
 
 void QtLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
   if (blind_) return;
+  if (Aufruf* a = Merken(Aufruf::Art::Text, {x, y})) a->text = text;
   if (text.empty() || !Nah(x) || !Nah(y)) return;
   QPainter* p = Maler();
   if (p == nullptr) return;
@@ -318,6 +269,10 @@ int32_t QtLeinwand::BildHoehe(int bild) {
 void QtLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
                              bool transparent) {
   if (blind_) return;
+  if (Aufruf* a = Merken(Aufruf::Art::Bild, {links, oben, rechts, unten})) {
+    a->bild = bild;
+    a->transparent = transparent;
+  }
   if (!Nah(links) || !Nah(oben) || !Nah(rechts) || !Nah(unten)) return;
   if (links == rechts || oben == unten) return;
   const QImage& quelle = transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild);

@@ -12,10 +12,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bilderliste.h"
+#include "scene/aufzeichnung.h"
 #include "scene/leinwand.h"
 
 namespace velmora {
@@ -40,6 +43,12 @@ class QtLeinwand : public Leinwand {
   // The back buffer; only between Freigeben and the next drawing call may
   // it be copied or swapped.
   QImage& Puffer() { return puffer_; }
+  // When switched on, every drawing call since the last Loeschen or new
+  // surface is kept with the pen, brush and font it was made with: the
+  // frame once more, for drawing it again on a vector canvas. A blind
+  // canvas keeps nothing.
+  void Mitschneiden(bool an) { mitschneiden_ = an; }
+  std::vector<Aufruf>& Mitschnitt() { return mitschnitt_; }
 
   // While blind, the drawing calls draw nothing; pen, brush, font and the
   // current position still change as they would. A run whose frames are
@@ -72,6 +81,7 @@ class QtLeinwand : public Leinwand {
   // The pen for outlines, curves and wide lines.
   QPen FormStift() const;
   void SchriftAktualisieren();
+  Aufruf* Merken(Aufruf::Art art, std::initializer_list<int32_t> p);
   void DuenneLinie(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool gepunktet, QRgb farbe);
   void BreiteLinie(double x1, double y1, double x2, double y2);
 
@@ -81,6 +91,8 @@ class QtLeinwand : public Leinwand {
   int breite_ = 0;
   int hoehe_ = 0;
   QPainter maler_;
+  bool mitschneiden_ = false;
+  std::vector<Aufruf> mitschnitt_;
 
   // The Qt font for the canvas font last used.
   Schrift schriftFuer_;

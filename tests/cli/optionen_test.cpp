@@ -178,6 +178,33 @@ TEST(RenderOptionen, GroesseUndSchritt) {
   }
 }
 
+// The view settings: on or off, only for pictures; unset keeps the menu's
+// state after the mode is chosen.
+TEST(RenderOptionen, AnsichtEinUndAus) {
+  RenderOptionen o;
+  ASSERT_EQ(RenderOptionenLesen({"b.svg", "--globe", "off", "--altitude-scale", "off", "--ticks",
+                                 "on", "--sky-disk", "off", "--horizon-lines", "off",
+                                 "--sunset-arc", "on"},
+                                o),
+            "");
+  EXPECT_EQ(o.lauf.globus, false);
+  EXPECT_EQ(o.lauf.hoehenanzeige, false);
+  EXPECT_EQ(o.lauf.teilstriche, true);
+  EXPECT_EQ(o.lauf.himmelsscheibe, false);
+  EXPECT_EQ(o.lauf.linienHoBo, false);
+  EXPECT_EQ(o.lauf.hoBoUntergang, true);
+
+  const StapelOptionen standard;
+  EXPECT_FALSE(standard.globus || standard.hoehenanzeige || standard.teilstriche ||
+               standard.himmelsscheibe || standard.linienHoBo || standard.hoBoUntergang);
+
+  RenderOptionen falsch;
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--globe", "ja"}, falsch), "on oder off erwartet: ja");
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--ticks"}, falsch), "Option --ticks ohne Wert");
+  StapelOptionen liste;
+  EXPECT_EQ(StapelOptionenLesen({"--globe", "off"}, liste), "unbekannte Option: --globe");
+}
+
 TEST(RenderOptionen, LaufoptionenGehenAnDenLauf) {
   RenderOptionen o;
   ASSERT_EQ(RenderOptionenLesen({"b.png", "--mode", "day-arc", "--start-screen", "--time", "lmt"},

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "astro/testhilfe.h"
@@ -63,7 +64,82 @@ TEST(RenderBlind, GleichesBildWieMitJedemBild) {
     EXPECT_EQ(voll.schritt, f.gezeigt);
     EXPECT_EQ(blind.bild.size(), QSize(200, 150));
     EXPECT_TRUE(blind.bild == voll.bild);
+    // The frame's drawing calls, for SVG and PDF, are those of the full run
+    // too: nothing of the blind frames before it is left in them.
+    ASSERT_EQ(blind.zeichnung.aufrufe.size(), voll.zeichnung.aufrufe.size());
+    for (std::size_t i = 0; i < blind.zeichnung.aufrufe.size(); ++i) {
+      EXPECT_EQ(blind.zeichnung.aufrufe[i].p, voll.zeichnung.aufrufe[i].p) << i;
+      EXPECT_EQ(blind.zeichnung.aufrufe[i].stift.farbe, voll.zeichnung.aufrufe[i].stift.farbe) << i;
+    }
+    EXPECT_EQ(blind.zeichnung.breite, 200);
+    EXPECT_EQ(blind.zeichnung.hoehe, 150);
   }
+}
+
+// Each view setting changes what the picture draws, as its menu item does.
+TEST(RenderAnsicht, JedeAnsichtsoptionWirkt) {
+  const ErdReihen& reihen = test::EchteReihen().reihen;
+  struct Zaehlung {
+    int linien = 0, boegen = 0, texte = 0, globus = 0, scheibe = 0;
+    bool operator==(const Zaehlung&) const = default;
+  };
+  const auto zaehlen = [&](const std::string& modus, std::optional<bool> StapelOptionen::*feld,
+                           std::optional<bool> wert) {
+    RenderOptionen o = Optionen(modus, 1, 30);
+    o.lauf.*feld = wert;
+    Zaehlung n;
+    for (const Aufruf& a : BildRendern(reihen, o).zeichnung.aufrufe) {
+      n.linien += a.art == Aufruf::Art::Linie;
+      n.boegen += a.art == Aufruf::Art::Arc;
+      n.texte += a.art == Aufruf::Art::Text;
+      n.globus += a.art == Aufruf::Art::Bild && a.bild == kErdkugel;
+      n.scheibe += a.art == Aufruf::Art::Bild && a.bild == kHimmelsscheibe;
+    }
+    return n;
+  };
+  struct Fall {
+    const char* name;
+    const char* modus;
+    std::optional<bool> StapelOptionen::*feld;
+    bool menue;  // the item's state after the mode is chosen
+  };
+  const Fall faelle[] = {
+      {"--globe", "horizon-circle", &StapelOptionen::globus, true},
+      {"--altitude-scale", "day-arc", &StapelOptionen::hoehenanzeige, true},
+      {"--ticks", "horizon-circle", &StapelOptionen::teilstriche, false},
+      {"--ticks", "day-arc", &StapelOptionen::teilstriche, true},
+      {"--sky-disk", "horizon-arc", &StapelOptionen::himmelsscheibe, true},
+      {"--horizon-lines", "horizon-arc", &StapelOptionen::linienHoBo, true},
+      {"--sunset-arc", "horizon-arc", &StapelOptionen::hoBoUntergang, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + " " + f.modus);
+    const Zaehlung ohne = zaehlen(f.modus, f.feld, std::nullopt);
+    EXPECT_EQ(zaehlen(f.modus, f.feld, f.menue), ohne);
+    EXPECT_NE(zaehlen(f.modus, f.feld, !f.menue), ohne);
+  }
+}
+
+// The suffix chooses the format; any other suffix (or none) gives PNG.
+TEST(RenderSpeichern, FormatNachDerEndung) {
+  const ErdReihen& reihen = test::EchteReihen().reihen;
+  const RenderErgebnis e = BildRendern(reihen, Optionen("time-circle", 1, 5));
+  test::TempOrdner tmp;
+  const struct {
+    const char* name;
+    const char* anfang;
+  } faelle[] = {{"a.svg", "<?xml"}, {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"},
+                {"d.png", "\x89PNG"}, {"e", "\x89PNG"}, {"f.jpg", "\x89PNG"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path datei = tmp.Pfad() / f.name;
+    ASSERT_EQ(ErgebnisSpeichern(e, datei.string()), "");
+    std::ifstream ein(datei, std::ios::binary);
+    const std::string inhalt(std::istreambuf_iterator<char>(ein), {});
+    EXPECT_EQ(inhalt.rfind(f.anfang, 0), 0u);
+  }
+  EXPECT_NE(ErgebnisSpeichern(e, (tmp.Pfad() / "fehlt" / "g.svg").string()), "");
+  EXPECT_NE(ErgebnisSpeichern(e, "/dev/full"), "");
 }
 
 TEST(RenderBlind, VerschiedeneSchritteVerschiedeneBilder) {

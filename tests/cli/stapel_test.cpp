@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 
 #include "astro/testhilfe.h"
 #include "forms/anwendung.h"
+#include "testhilfe/csvleser.h"
 
 namespace velmora::test {
 namespace {
@@ -201,7 +203,70 @@ TEST(Stapel, CsvMitDezimalpunkt) {
   const auto z = e.Zeilen();
   ASSERT_EQ(z.size(), 1u + 365u);
   EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt");
-  EXPECT_EQ(z[1], "1,2014 - 3 - 21,-91.36,91.54,36.80,05:21,17:35");
+  EXPECT_EQ(z[1], "1,2014-03-21,-91.36,91.54,36.80,05:21,17:35");
+}
+
+// The CSV read back with a CSV reader holds the text listing's rows: the
+// same numbers, the same dates in ISO form, the same times.
+TEST(Stapel, CsvRundreiseGegenDieTextliste) {
+  struct Fall {
+    const char* optionen;
+    std::size_t zeilen;
+  };
+  const Fall faelle[] = {
+      {"", 365},
+      {"--mode day-arc --date -500-12-01 --latitude 80", 365},
+      {"--mode horizon-circle --variant 3", 0},
+      {"--mode time-circle --variant 3 --latitude -20", 0},
+      {"--mode horizon-arc", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.optionen);
+    const Ergebnis text = Velmora(std::string("--listing ") + f.optionen);
+    const Ergebnis csv = Velmora(std::string("--listing --csv ") + f.optionen);
+    ASSERT_EQ(text.status, 0) << text.fehler;
+    ASSERT_EQ(csv.status, 0) << csv.fehler;
+    bool gueltig = false;
+    const auto tabelle = CsvLesen(csv.aus, &gueltig);
+    EXPECT_TRUE(gueltig);
+    ASSERT_FALSE(tabelle.empty());
+    EXPECT_EQ(tabelle[0][0], "Nummer");
+    // The text listing's rows: those after its column line.
+    std::vector<std::vector<std::string>> zeilen;
+    bool spalten = false;
+    for (const std::string& zeile : text.Zeilen()) {
+      if (spalten && !zeile.empty()) {
+        std::vector<std::string> felder;
+        std::istringstream ein(zeile);
+        for (std::string feld; std::getline(ein, feld, '\t');) felder.push_back(feld);
+        if (zeile.back() == '\t') felder.emplace_back();
+        zeilen.push_back(felder);
+      }
+      if (zeile.rfind("Nummer", 0) == 0) spalten = true;
+    }
+    if (f.zeilen > 0) {
+      EXPECT_EQ(zeilen.size(), f.zeilen);
+    }
+    ASSERT_EQ(tabelle.size(), zeilen.size() + 1);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const auto& t = zeilen[i];
+      const auto& c = tabelle[i + 1];
+      ASSERT_EQ(c.size(), t.size()) << "Zeile " << i + 1;
+      for (std::size_t k = 0; k < t.size(); ++k) {
+        int jahr = 0, monat = 0, tag = 0;
+        if (std::sscanf(t[k].c_str(), "%d - %d - %d", &jahr, &monat, &tag) == 3) {
+          char iso[32];
+          std::snprintf(iso, sizeof iso, jahr < 0 ? "-%04d-%02d-%02d" : "%04d-%02d-%02d",
+                        jahr < 0 ? -jahr : jahr, monat, tag);
+          EXPECT_EQ(c[k], iso);
+        } else if (t[k].find(':') != std::string::npos || t[k].empty()) {
+          EXPECT_EQ(c[k], t[k]);
+        } else {
+          EXPECT_DOUBLE_EQ(std::stod(c[k]), std::stod(t[k])) << c[k] << " / " << t[k];
+        }
+      }
+    }
+  }
 }
 
 TEST(Stapel, HilfeGewinntUeberall) {

@@ -1,0 +1,44 @@
+// The classic graphics interface's shapes in Qt's terms, shared by the
+// raster canvas and the vector canvas so that both place a shape alike.
+#pragma once
+
+#include <QRectF>
+#include <QRgb>
+#include <cstdint>
+
+#include "scene/leinwand.h"
+
+namespace velmora::gdi {
+
+// Elements with a coordinate beyond this are left out; a line is clipped.
+inline constexpr int64_t kGrenze = 1'000'000;
+// Wider pens gain nothing on a screen and only cost the stroker time.
+inline constexpr int kBreitesterStift = 10'000;
+
+inline bool Nah(int64_t v) { return v >= -kGrenze && v <= kGrenze; }
+
+// A canvas colour as Qt's; the button face becomes light grey.
+QRgb AlsRgb(Farbe f);
+
+// The box Ellipse(l, t, r, b) covers the pixels l..r-1 and t..b-1.
+inline QRectF Kasten(int32_t l, int32_t t, int32_t r, int32_t b) {
+  return QRectF(l + 0.5, t + 0.5, r - l - 1.0, b - t - 1.0);
+}
+
+// An arc's start and span for QPainter::drawArc, in 1/16 degree: counter-
+// clockwise on the screen from the ray through (x3, y3) to the ray through
+// (x4, y4), the whole ellipse when both give one direction. The box is
+// ordered (l < r, t < b).
+struct Bogen {
+  int start;
+  int spanne;
+};
+Bogen BogenWinkel(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x3, int32_t y3, int32_t x4,
+                  int32_t y4);
+
+// Clips the segment to the rectangle (Liang-Barsky); false when nothing of
+// it lies inside.
+bool Kappen(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+            double ymax);
+
+}  // namespace velmora::gdi

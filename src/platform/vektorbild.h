@@ -1,0 +1,37 @@
+// Saving a shown frame: PNG is the frame's pixels; SVG and PDF draw the
+// frame's calls again on the vector canvas at the picture's size.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "platform/bilderliste.h"
+#include "platform/vektorleinwand.h"
+
+class QIODevice;
+class QPainter;
+
+namespace velmora {
+
+enum class Bildformat { Png, Svg, Pdf };
+
+// The format a file name's suffix asks for (any case); none for others.
+std::optional<Bildformat> BildformatVonName(const QString& datei);
+// The suffix of a format, without the dot.
+QString Endung(Bildformat format);
+
+// Draws the frame on the painter in its current coordinates (one unit per
+// picture pixel): the picture black, then its calls, clipped to it.
+void ZeichnungMalen(QPainter& maler, const Zeichnung& zeichnung, const Bilderliste& bilder);
+
+// The frame as SVG or PDF of the picture's size, written to `ziel`.
+bool SvgSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
+bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
+
+// Saves the frame in the format; an existing file is replaced only by a
+// complete one. On failure false and the German reason in `fehler`.
+bool BildSpeichern(const QString& datei, Bildformat format, const QImage& bild,
+                   const Zeichnung& zeichnung, const Bilderliste& bilder, QString& fehler);
+
+}  // namespace velmora

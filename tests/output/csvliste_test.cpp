@@ -1,0 +1,158 @@
+// The listing as CSV: written from real listing rows and header lines, then
+// read back with an independent RFC 4180 reader.
+#include "output/csvliste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/datenausgabe.h"
+#include "run/anzeige.h"
+#include "testhilfe/csvleser.h"
+
+namespace velmora {
+namespace {
+
+using test::CsvLesen;
+
+Laufzustand Zustand(bool zeitkreis, int laufart, char trenner) {
+  Laufzustand z;
+  z.Eingabe.Modus = zeitkreis ? Darstellung::Zeitkreis : Darstellung::Horizontkreis;
+  z.Eingabe.Laufart = static_cast<Laufvariante>(laufart);
+  z.Daten.Dezimaltrenner = trenner;
+  z.Lauf.Zeitbezeichnung = "(UT)";
+  z.Lauf.Jahr = 2014;
+  z.Lauf.Monat = 6;
+  z.Lauf.Tag = 21;
+  z.Wenden.WinterwendeJahr = 2014;
+  z.Wenden.WinterwendeMonat = 12;
+  z.Wenden.WinterwendeTagGenau = 21.75;
+  return z;
+}
+
+// Day rows in both decimal separators: the CSV is the same.
+TEST(CsvListe, TageszeilenRundreise) {
+  for (const char trenner : {',', '.'}) {
+    SCOPED_TRACE(std::string("Trenner ") + trenner);
+    Laufzustand z = Zustand(false, 1, trenner);
+    const std::vector<std::string> kopf = Listenkopf(z);
+    ASSERT_EQ(ListenartAusKopf(kopf), Listenart::Tage);
+    std::vector<std::string> zeilen;
+    struct Tag {
+      int32_t jahr, monat;
+      double tag;
+      int status;
+      double auf, unter, hoehe;
+    };
+    const Tag tage[] = {{2014, 6, 21, 2, -133.456, 133.5, 60.12},
+                        {-500, 12, 1, 0, 0, 0, -5.3},
+                        {12345, 1, 9, 2, -0.001, 10, 0.004}};
+    for (std::size_t i = 0; i < std::size(tage); ++i) {
+      const Tag& t = tage[i];
+      z.Lauf.Jahr = t.jahr;
+      z.Lauf.Monat = t.monat;
+      z.Lauf.Tag = t.tag;
+      z.Heute.GehtAufUndUnter = t.status == 2;
+      z.Heute.AzimutAufgang = t.auf;
+      z.Heute.AzimutUntergang = t.unter;
+      z.Heute.Mittagshoehe = t.hoehe;
+      z.Heute.ZeitTextAufgang = "03:41";
+      z.Heute.ZeitTextUntergang = "20:12";
+      Datenausgabefeld(z);
+      zeilen.push_back(*DatenausgabeMemo(z, static_cast<int32_t>(i + 1)));
+    }
+
+    bool gueltig = false;
+    const auto csv = CsvLesen(ListeAlsCsv(kopf, zeilen, trenner), &gueltig);
+    EXPECT_TRUE(gueltig);
+    const std::vector<std::vector<std::string>> erwartet = {
+        {"Nummer", "Datum", "AzimutAuf", "AzimutUnt", "MittHoehe", "ZeitAuf", "ZeitUnt"},
+        {"1", "2014-06-21", "-133.46", "133.50", "60.12", "03:41", "20:12"},
+        {"2", "-0500-12-01", "0.00", "0.00", "-5.30", "", ""},
+        {"3", "+12345-01-09", "0.00", "10.00", "0.00", "03:41", "20:12"},
+    };
+    EXPECT_EQ(csv, erwartet);
+  }
+}
+
+TEST(CsvListe, BreitenzeilenRundreise) {
+  struct Fall {
+    bool zeitkreis;
+    std::vector<std::string> spalten;
+    std::vector<std::string> zeile;
+  };
+  const Fall faelle[] = {
+      {false,
+       {"Nummer", "geogrBr", "AziAuf 21/6.", "AziU 21/6.", "HorBogen(°)", "AziAuf 21/12.",
+        "AziU 21/12."},
+       {"7", "-12.50", "-120.00", "120.00", "60.00", "-60.00", "60.00"}},
+      {true,
+       {"Nummer", "geogrBr", "ZeitA 21/6.", "ZeitU 21/6.", "ZeitBogen(h)", "ZeitA 21/12.",
+        "ZeitU 21/12."},
+       {"7", "-12.50", "04:00", "20:00", "04:00", "08:00", "16:00"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeitkreis ? "Zeitkreis" : "Horizontkreis");
+    Laufzustand z = Zustand(f.zeitkreis, 3, ',');
+    z.Eingabe.GeoBreite = -12.5;
+    // Time-circle angles of 04:00, 20:00, 08:00, 16:00 are 120, -120, 60, -60.
+    z.Wenden.JuniAufgang = f.zeitkreis ? 120 : -120;
+    z.Wenden.JuniUntergang = f.zeitkreis ? -120 : 120;
+    z.Wenden.DezemberAufgang = f.zeitkreis ? 60 : -60;
+    z.Wenden.DezemberUntergang = f.zeitkreis ? -60 : 60;
+    Datenausgabefeld(z);
+    const auto kopf = Listenkopf(z);
+    const auto csv = CsvLesen(ListeAlsCsv(kopf, {*DatenausgabeMemo(z, 7)}, ','));
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(csv[0], f.spalten);
+    EXPECT_EQ(csv[1], f.zeile);
+  }
+}
+
+TEST(CsvListe, OhneSpaltenzeileKeinKopf) {
+  EXPECT_EQ(ListenartAusKopf({kKeineDatenausgabe}), Listenart::Keine);
+  EXPECT_EQ(ListenartAusKopf({}), Listenart::Keine);
+  EXPECT_EQ(ListeAlsCsv({kKeineDatenausgabe}, {}, ','), "");
+}
+
+// Fields that need quoting survive the round trip unchanged; others stay
+// bare.
+TEST(CsvListe, FelderNachRfc4180) {
+  const std::vector<std::string> felder = {
+      "schlicht", "mit, Komma", "mit \"Anführung\"", "zwei\nZeilen", "CR\rallein", "", "\"", ","};
+  std::string zeile;
+  for (std::size_t i = 0; i < felder.size(); ++i) zeile += (i ? "\t" : "") + felder[i];
+  bool gueltig = false;
+  const auto csv = CsvLesen(ListeAlsCsv({}, {zeile}, '.'), &gueltig);
+  EXPECT_TRUE(gueltig);
+  ASSERT_EQ(csv.size(), 1u);
+  EXPECT_EQ(csv[0], felder);
+  EXPECT_EQ(CsvFeld("schlicht"), "schlicht");
+  EXPECT_EQ(CsvFeld("a,b"), "\"a,b\"");
+}
+
+TEST(CsvListe, WerteUmgesetzt) {
+  struct Fall {
+    const char* feld;
+    char trenner;
+    const char* csv;
+  };
+  const Fall faelle[] = {
+      {"2014 - 3 - 21", ',', "2014-03-21"},
+      {"0 - 1 - 1", '.', "0000-01-01"},
+      {"2014 - 6 - 21,5", ',', "2014-06-21.5"},
+      {"-91,36", ',', "-91.36"},
+      {"-91.36", '.', "-91.36"},
+      {"05:21", ',', "05:21"},
+      {"1,2,3", ',', "1,2,3"},         // not a number: left alone
+      {"2014 - x - 21", ',', "2014 - x - 21"},
+      {"-", ',', "-"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(CsvWert(f.feld, f.trenner), f.csv) << f.feld;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "astro/kalender.h"
+#include "astro/sommerzeit.h"
 
 namespace velmora {
 
@@ -52,11 +53,13 @@ double Interpoliert(const double (&v)[3], double n) {
 
 // One correction step of the transit (i = 0), rise (1) or set (2) at the
 // day fraction m in UT; returns the corrected fraction in the chosen time
-// scale, the altitude at transit into `hoehe` and the azimuth.
+// scale, the altitude at transit into `hoehe`, the azimuth and the
+// corrected fraction in UT, not brought into 0..1.
 struct Ereignis {
   double m;
   double hoehe;
   double azimut;
+  double ut;
 };
 
 Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double theta0, double deltaT,
@@ -74,6 +77,7 @@ Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double the
   } else {
     m += (h - ein.Standardhoehe) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
   }
+  const double ut = m;
   if (ein.Ortszeit) {
     m -= laenge / 360.0;
   } else if (ein.MEZ) {
@@ -82,7 +86,7 @@ Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double the
   const double azimut =
       std::atan(SinG(h_winkel) / (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
       kGrad;
-  return {TagesbruchNormieren(m), h, azimut};
+  return {TagesbruchNormieren(m), h, azimut, ut};
 }
 
 // Azimuths from the equator side of the horizon: rise in -180..0, set in
@@ -130,14 +134,18 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   if (o.alpha[1] > 350 && o.alpha[2] < 10) o.alpha[2] += 360.0;
 
   const double deltaT = DeltaT(jd);
+  const bool sommerzeitRegel = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit;
   double azimut[3] = {0, 0, 0};
   std::string text[3];
+  bool sommer[3] = {false, false, false};
   const int ereignisse = aufUnter ? 3 : 1;
   for (int i = 0; i < ereignisse; ++i) {
     const Ereignis e = Korrigiert(ein, o, theta0, deltaT, i, m[i]);
     if (i == 0) erg.Mittagshoehe = e.hoehe;
     m[i] = e.m;
-    text[i] = ZeitText(m[i]);
+    // The event's instant in UT decides whether the clock shows summer time.
+    sommer[i] = sommerzeitRegel && IstSommerzeit(jd + e.ut);
+    text[i] = ZeitText(sommer[i] ? TagesbruchNormieren(m[i] + 1.0 / 24.0) : m[i]);
     azimut[i] = e.azimut;
   }
 
@@ -151,6 +159,9 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   erg.ZeitTextKulmination = text[0];
   erg.ZeitTextAufgang = text[1];
   erg.ZeitTextUntergang = text[2];
+  erg.SommerzeitKulmination = sommer[0];
+  erg.SommerzeitAufgang = sommer[1];
+  erg.SommerzeitUntergang = sommer[2];
   erg.AzimutAufgang = auf;
   erg.AzimutUntergang = unter;
   return erg;
@@ -160,6 +171,8 @@ void AufUnterFolge::Merken(AufUnterErgebnis e) {
   if (!e.GehtAufUndUnter && MitTexten) {
     e.ZeitTextAufgang = std::move(Letzter.ZeitTextAufgang);
     e.ZeitTextUntergang = std::move(Letzter.ZeitTextUntergang);
+    e.SommerzeitAufgang = Letzter.SommerzeitAufgang;
+    e.SommerzeitUntergang = Letzter.SommerzeitUntergang;
   }
   MitTexten = MitTexten || e.GehtAufUndUnter;
   Gerechnet = true;

@@ -21,15 +21,26 @@ struct AufUnterEingabe {
   double Standardhoehe;  // h0, degrees
   bool MEZ;              // "MEZ/UT anzeigen" checked
   bool Ortszeit;         // "Ortszeit (OZ) anzeigen" checked (wins over MEZ)
+  // "Sommerzeit (MESZ)" checked: with MEZ (and without Ortszeit) the texts
+  // of times in the summer-time period read UT + 2 h.
+  bool Sommerzeit = false;
 };
 
 struct AufUnterErgebnis {
-  double ZeitKulmination = 0;  // day fractions 0..1 in the chosen time scale
+  // Day fractions 0..1 in the chosen time scale, MEZ always UT + 1 h: the
+  // time circle and the solstice search keep this scale all year.
+  double ZeitKulmination = 0;
   double ZeitAufgang = 0;
   double ZeitUntergang = 0;
+  // The times as the clock shows them: UT + 2 h where summer time applies.
   std::string ZeitTextKulmination;
   std::string ZeitTextAufgang;  // empty when there is no rise and set
   std::string ZeitTextUntergang;
+  // Whether the text is a summer time (MESZ); false for an event that was
+  // not computed.
+  bool SommerzeitKulmination = false;
+  bool SommerzeitAufgang = false;
+  bool SommerzeitUntergang = false;
   double Mittagshoehe = 0;  // altitude at transit, degrees, no refraction
   // From the South when the latitude is >= 0, from the North when < 0;
   // East negative. 0 when there is no rise and set.
@@ -43,8 +54,8 @@ struct AufUnterErgebnis {
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd);
 
 // What a series of days leaves behind: the last day's result, except that
-// on a day without rise and set the rise and set texts stay those of the
-// last day that had them.
+// on a day without rise and set the rise and set texts (and whether they are
+// summer times) stay those of the last day that had them.
 struct AufUnterFolge {
   bool Gerechnet = false;  // at least one day
   bool MitTexten = false;  // at least one day with rise and set

@@ -20,6 +20,7 @@ const char* const kHilfe =
     "  --latitude Y                          geographische Breite (53.5)\n"
     "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
     "  --time ut|cet|lmt                     Zeitangabe (ut; beim Zeitkreis lmt)\n"
+    "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
     "  --csv                                 die Zeilen als CSV mit Kopfzeile, Datum als\n"
     "                                        2014-03-21 und Dezimalpunkt\n"
@@ -147,6 +148,11 @@ const Option<StapelOptionen> kLaufOptionen[] = {
        o.zeitGesetzt = true;
        return "";
      }},
+    {"--summer-time", false,
+     [](StapelOptionen& o, const std::string&) -> std::string {
+       o.sommerzeit = true;
+       return "";
+     }},
     {"--azimuth-reference", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
        if (!Eines(w, {"sn", "north"})) return "unbekannter Azimutbezug: " + w;
@@ -194,6 +200,12 @@ const Option<RenderOptionen> kRenderOptionen[] = {
      }},
 };
 
+// What the run options allow only together.
+std::string LaufOptionenPruefen(const StapelOptionen& o) {
+  if (o.sommerzeit && o.zeit != "cet") return "--summer-time gilt nur mit --time cet";
+  return "";
+}
+
 template <class Ziel>
 const Option<Ziel>* Suchen(std::span<const Option<Ziel>> tabelle, const std::string& name) {
   for (const Option<Ziel>& o : tabelle) {
@@ -232,7 +244,7 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
     }
     if (!fehler.empty()) return fehler;
   }
-  return "";
+  return LaufOptionenPruefen(opt);
 }
 
 std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt) {
@@ -247,7 +259,7 @@ std::string RenderOptionenLesen(const std::vector<std::string>& argumente, Rende
     }
     if (!fehler.empty()) return fehler;
   }
-  return "";
+  return LaufOptionenPruefen(opt.lauf);
 }
 
 Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {

@@ -19,6 +19,7 @@ struct StapelOptionen {
   std::string hoehe = "normal";  // normal|centre|geometric
   std::string zeit = "ut";       // ut|cet|lmt
   bool zeitGesetzt = false;      // --time was given
+  bool sommerzeit = false;       // with cet: summer days in MESZ
   bool azimutSN = true;
   // The view settings of the "Ansicht" menu; unset keeps what the menu
   // holds after the mode is chosen (ticks come on with the day arc).

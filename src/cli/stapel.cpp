@@ -60,6 +60,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
   z.MEZ1.Checked = opt.zeit == "cet";
+  z.Sommerzeit1.Checked = opt.sommerzeit;
   if (opt.zeitGesetzt) z.Ortszeit1.Checked = opt.zeit == "lmt";
   if (opt.hoehe == "normal") kern.AufUnter1Click();
   if (opt.hoehe == "centre") kern.AufUnter2Click();

@@ -88,6 +88,7 @@ const Eintrag kMenue[] = {
   {0, "Einstellungen1", "Einstellungen", "", Art::Menue, 0, true, nullptr, nullptr},
   {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, &L::AzimutSN, &K::AzimutSNClick},
   {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MEZ1Click},
+  {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::Sommerzeit1Click},
   {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::Ortszeit1Click},
   {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
   {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::Startzeit1Click},
@@ -356,6 +357,9 @@ void HauptFenster::MenueAbgleichen() {
     aktion->setChecked(p.Checked);
     aktion->setEnabled(p.Enabled);
   }
+  // Summer time can be chosen whenever the MEZ item can.
+  Aktion(QStringLiteral("Sommerzeit1"))
+      ->setEnabled(t_->z.MEZ1.Enabled && t_->z.Sommerzeit1.Enabled);
   DateiAbgleichen();
 }
 

@@ -19,6 +19,17 @@ std::string Zeitbogen(const Laufzustand& z) {
       std::abs((0.5 - z.Wenden.JuniAufgang / 360.0) - (0.5 - z.Wenden.DezemberAufgang / 360.0)));
 }
 
+// Suffix of the data window's time rows: the time scale of the menu.
+std::string Zeitskala(const Laufzustand& z) {
+  if (z.Ortszeit1.Checked) return "(OZ)";
+  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+}
+
+// Caption of a time row under summer time: the scale of its own value.
+std::string SommerzeitZeile(const char* ereignis, bool sommerzeit) {
+  return std::string(ereignis) + (sommerzeit ? "(MESZ)" : "(MEZ)");
+}
+
 double Horizontbogen(const Laufzustand& z) {
   double b = std::abs(z.Wenden.JuniAufgang - z.Wenden.DezemberAufgang);
   if (b > 180) b = 360 - b;
@@ -32,9 +43,12 @@ bool Tagesausgabe(const Laufzustand& z) {
          (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Jahreslauf);
 }
 
+bool SommerzeitAnzeigen(const Laufzustand& z) {
+  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked;
+}
+
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
-  if (z.Ortszeit1.Checked) return "(OZ)";
-  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
 }
 
 DatenfensterTexte OhneWerte(DatenfensterTexte d) {
@@ -46,7 +60,7 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d) {
 DatenfensterTexte Beschriftung(const Laufzustand& z) {
   DatenfensterTexte d = z.Daten.Datenfenster;
   if (Tagesausgabe(z)) {
-    const std::string zeit = ZeitbezeichnungWaehlen(z);
+    const std::string zeit = Zeitskala(z);
     d.Label1 = "Datum";
     d.Label2 = z.Texte.TextAzimutAufgang;
     d.Label4 = z.Texte.TextAzimutUntergang;
@@ -89,6 +103,13 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     const bool aufUnter = z.Heute.GehtAufUndUnter;
     d.LabelZeitA = aufUnter ? z.Heute.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
+    if (SommerzeitAnzeigen(z)) {
+      // A day without rise and set takes the transit's clock for both rows.
+      w.Label5 = SommerzeitZeile(
+          "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);
+      w.Label6 = SommerzeitZeile(
+          "Zeit Untergang ", aufUnter ? z.Heute.SommerzeitUntergang : z.Heute.SommerzeitKulmination);
+    }
     return w;
   }
   d.LabelDatum = Fest(z.Eingabe.GeoBreite, 5, t);

@@ -34,10 +34,17 @@ struct Datenfeldwerte {
   double AzimutUntergangAnzeige = 0;
   // The horizon circle's solstice output: the arc between the rises.
   std::optional<double> Horizontbogengroesse;
+  // With summer time, the captions of the two time rows, each naming the
+  // clock of its value: "(MESZ)" or "(MEZ)".
+  std::optional<std::string> Label5, Label6;
 };
 Datenfeldwerte Datenfeld(const Laufzustand& z);
 
-// "(MEZ)", "(UT)" or "(OZ)" from the time scale items.
+// MEZ with summer time: the shown times of a summer day are MESZ.
+bool SommerzeitAnzeigen(const Laufzustand& z);
+
+// The listing's time suffix: "(MEZ)", "(UT)" or "(OZ)" from the time scale
+// items, "(MEZ/MESZ)" with summer time.
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z);
 
 // Whether the run writes no listing at all in this mode and variant.

@@ -733,6 +733,13 @@ void Kern::MEZ1Click() {
   ob_.DatenfensterGeaendert();
 }
 
+void Kern::Sommerzeit1Click() {
+  z_.Sommerzeit1.Checked = !z_.Sommerzeit1.Checked;
+  ob_.MenueGeaendert();
+  DatenausgabefeldBeschriftung(z_);
+  ob_.DatenfensterGeaendert();
+}
+
 void Kern::Ortszeit1Click() {
   z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
   ob_.MenueGeaendert();

@@ -62,6 +62,7 @@ class Kern {
   void AusgabefeldClick();
   void AzimutSNClick();
   void MEZ1Click();
+  void Sommerzeit1Click();
   void Ortszeit1Click();
   void AufUnter1Click();
   void AufUnter2Click();

@@ -38,7 +38,7 @@ void AufUnter3Click(Laufzustand& z) {
 
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
   return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe, z.MEZ1.Checked,
-          z.Ortszeit1.Checked};
+          z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
 }
 
 namespace {
@@ -48,9 +48,12 @@ void Uebernehmen(Laufzustand& z, AufUnterErgebnis&& e, bool texte) {
   z.Heute.ZeitAufgang = e.ZeitAufgang;
   z.Heute.ZeitUntergang = e.ZeitUntergang;
   z.Heute.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
+  z.Heute.SommerzeitKulmination = e.SommerzeitKulmination;
   if (texte) {
     z.Heute.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
     z.Heute.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
+    z.Heute.SommerzeitAufgang = e.SommerzeitAufgang;
+    z.Heute.SommerzeitUntergang = e.SommerzeitUntergang;
   }
   z.Heute.Mittagshoehe = e.Mittagshoehe;
   z.Heute.AzimutAufgang = e.AzimutAufgang;

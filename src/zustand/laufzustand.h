@@ -78,7 +78,7 @@ struct Laufwerte {
   int32_t Schritt = 0;          // step counter, the listing's row number
   int32_t Schrittzahl = 0;      // the day loop runs while Schritt < Schrittzahl
   bool Aufwaerts = true;        // pulsing: the latitude moves north
-  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)" or "(OZ)"
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)" or "(MEZ/MESZ)"
 };
 
 // Run control: pause, stop, single step, the idle clock.
@@ -126,11 +126,14 @@ struct Laufzustandtexte {
 // Today's rise and set.
 struct Tageswerte {
   double ZeitKulmination = 0;  // day fractions in the chosen time scale
-  double ZeitAufgang = 0;
+  double ZeitAufgang = 0;      // (MEZ without summer time)
   double ZeitUntergang = 0;
   std::string ZeitTextKulmination;
   std::string ZeitTextAufgang;  // kept from the last day with a rise
   std::string ZeitTextUntergang;
+  bool SommerzeitKulmination = false;  // the text is a summer time (MESZ)
+  bool SommerzeitAufgang = false;
+  bool SommerzeitUntergang = false;
   double Mittagshoehe = 0;
   double AzimutAufgang = 0;  // from S (north) or N (south), East negative
   double AzimutUntergang = 0;
@@ -194,6 +197,7 @@ struct Laufzustand {
   // Settings.
   Menuepunkt AzimutSN{true, true};
   Menuepunkt MEZ1;       // time scale of the shown times
+  Menuepunkt Sommerzeit1;  // MEZ shown as MESZ in summer; enabled as MEZ1 is
   Menuepunkt Ortszeit1;
   Menuepunkt Startzeit1;
   // Standard altitude of rise and set (one radio group).

@@ -199,6 +199,82 @@ TEST_F(AufUnterTest, MEZUeberMitternacht) {
   EXPECT_TRUE(mez.ZeitUntergang >= 0 && mez.ZeitUntergang < 1.0 / 24) << mez.ZeitUntergang;
 }
 
+// --- Summer time ----------------------------------------------------------------
+
+// The switch days of 2014 and 1990 and the day on either side, at 53.5 N,
+// 10 E: every event lies after the switch at 01:00 UT, so a day is wholly
+// in one time. Summer time moves the texts only; the day fractions stay in
+// CET for the time circle.
+TEST_F(AufUnterTest, SommerzeitAnDenUmstellungstagen) {
+  struct Fall {
+    int32_t j, m, t;
+    bool sommer;
+    const char* texte;  // rise, transit, set as the clock shows them
+  };
+  const Fall faelle[] = {
+      {2014, 3, 29, false, "06:01 12:25 18:50"},
+      {2014, 3, 30, true, "06:59 13:24 19:51"},
+      {2014, 3, 31, true, "06:56 13:24 19:53"},
+      {2014, 10, 25, true, "08:05 13:04 18:02"},
+      {2014, 10, 26, false, "07:07 12:04 17:00"},
+      {2014, 10, 27, false, "07:09 12:04 16:58"},
+      {1990, 3, 24, false, "06:14 12:26 18:40"},
+      {1990, 3, 25, true, "07:11 13:26 19:42"},
+      {1990, 3, 26, true, "07:09 13:26 19:44"},
+      {1990, 9, 29, true, "07:17 13:10 19:02"},
+      {1990, 9, 30, false, "06:19 12:10 18:00"},
+      {1990, 10, 1, false, "06:21 12:10 17:58"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.j << "-" << f.m << "-" << f.t);
+    AufUnterEingabe ein = Ein(53.5, -10, kHoeheNormal, true, false);
+    const AufUnterErgebnis mez = Rechne(ein, f.j, f.m, f.t);
+    ein.Sommerzeit = true;
+    const AufUnterErgebnis r = Rechne(ein, f.j, f.m, f.t);
+    EXPECT_EQ(r.ZeitTextAufgang + " " + r.ZeitTextKulmination + " " + r.ZeitTextUntergang,
+              f.texte);
+    EXPECT_EQ(r.SommerzeitAufgang, f.sommer);
+    EXPECT_EQ(r.SommerzeitKulmination, f.sommer);
+    EXPECT_EQ(r.SommerzeitUntergang, f.sommer);
+    const double stunde = f.sommer ? 1.0 / 24 : 0.0;
+    EXPECT_EQ(r.ZeitTextAufgang, ZeitText(mez.ZeitAufgang + stunde));
+    EXPECT_EQ(r.ZeitTextKulmination, ZeitText(mez.ZeitKulmination + stunde));
+    EXPECT_EQ(r.ZeitTextUntergang, ZeitText(mez.ZeitUntergang + stunde));
+    EXPECT_EQ(r.ZeitAufgang, mez.ZeitAufgang);
+    EXPECT_EQ(r.ZeitKulmination, mez.ZeitKulmination);
+    EXPECT_EQ(r.ZeitUntergang, mez.ZeitUntergang);
+    EXPECT_EQ(r.AzimutAufgang, mez.AzimutAufgang);
+    // The Sun rises hours after the switch.
+    EXPECT_GT(mez.ZeitAufgang - 1.0 / 24, 3.0 / 24);
+  }
+}
+
+// Summer time applies with CET only, and per event: far east on the switch
+// day of spring the Sun rises before 01:00 UT and sets after it.
+TEST_F(AufUnterTest, SommerzeitNurMitMEZUndJeEreignis) {
+  for (const bool ortszeit : {false, true}) {
+    const AufUnterEingabe ohne = Ein(53.5, -10, kHoeheNormal, false, ortszeit);
+    AufUnterEingabe mit = ohne;
+    mit.Sommerzeit = true;
+    const AufUnterErgebnis a = Rechne(ohne, 2014, 6, 21);
+    const AufUnterErgebnis b = Rechne(mit, 2014, 6, 21);
+    EXPECT_EQ(b.ZeitTextAufgang + b.ZeitTextKulmination + b.ZeitTextUntergang,
+              a.ZeitTextAufgang + a.ZeitTextKulmination + a.ZeitTextUntergang);
+    EXPECT_FALSE(b.SommerzeitAufgang || b.SommerzeitKulmination || b.SommerzeitUntergang);
+  }
+  AufUnterEingabe ein = Ein(20, -82, kHoeheNormal, true, false);
+  ein.Sommerzeit = true;
+  const AufUnterErgebnis r = Rechne(ein, 2014, 3, 30);
+  const AufUnterErgebnis mez = Rechne(Ein(20, -82, kHoeheNormal, true, false), 2014, 3, 30);
+  EXPECT_LT(mez.ZeitAufgang, 2.0 / 24);  // before 01:00 UT
+  EXPECT_FALSE(r.SommerzeitAufgang);
+  EXPECT_EQ(r.ZeitTextAufgang, mez.ZeitTextAufgang);
+  EXPECT_TRUE(r.SommerzeitKulmination);
+  EXPECT_TRUE(r.SommerzeitUntergang);
+  EXPECT_EQ(r.ZeitTextUntergang, ZeitText(mez.ZeitUntergang + 1.0 / 24));
+  EXPECT_EQ(r.ZeitTextAufgang + " " + r.ZeitTextUntergang, "01:28 14:46");
+}
+
 // Times are brought into 0..1 whatever the longitude: next to the date line
 // the raw values reach beyond one day on either side.
 TEST_F(AufUnterTest, DatumsgrenzeAlleZeitskalen) {

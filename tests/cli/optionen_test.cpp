@@ -38,6 +38,14 @@ TEST(Befehlszeile, ErstesArgumentUndHilfeUeberall) {
       {{"--render", "--size", "10x10"}, Befehl::Fehler, "--render ohne Dateinamen"},
       {{"--render", "a.png", "--csv"}, Befehl::Fehler, "--csv gilt nur für --listing"},
       {{"--render", "a.png", "--step"}, Befehl::Fehler, "Option --step ohne Wert"},
+      {{"--listing", "--time", "cet", "--summer-time"}, Befehl::Liste, ""},
+      {{"--listing", "--summer-time", "--time", "cet"}, Befehl::Liste, ""},
+      {{"--render", "a.png", "--summer-time", "--time", "cet"}, Befehl::Render, ""},
+      {{"--listing", "--summer-time"}, Befehl::Fehler, "--summer-time gilt nur mit --time cet"},
+      {{"--listing", "--time", "lmt", "--summer-time"}, Befehl::Fehler,
+       "--summer-time gilt nur mit --time cet"},
+      {{"--render", "a.png", "--summer-time"}, Befehl::Fehler,
+       "--summer-time gilt nur mit --time cet"},
   };
   for (const Fall& f : faelle) {
     std::string name;
@@ -60,8 +68,8 @@ TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
   StapelOptionen o;
   ASSERT_EQ(StapelOptionenLesen({"--mode", "time-circle", "--variant", "3", "--date", "-500-07-04",
                                  "--longitude", "7,5", "--latitude", "-33", "--standard-altitude",
-                                 "geometric", "--time", "cet", "--azimuth-reference", "north",
-                                 "--csv"},
+                                 "geometric", "--time", "cet", "--summer-time",
+                                 "--azimuth-reference", "north", "--csv"},
                                 o),
             "");
   EXPECT_EQ(o.modus, "time-circle");
@@ -74,6 +82,7 @@ TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
   EXPECT_EQ(o.hoehe, "geometric");
   EXPECT_EQ(o.zeit, "cet");
   EXPECT_TRUE(o.zeitGesetzt);
+  EXPECT_TRUE(o.sommerzeit);
   EXPECT_FALSE(o.azimutSN);
   EXPECT_TRUE(o.csv);
 
@@ -82,6 +91,7 @@ TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
   EXPECT_EQ(standard.variante, 1);
   EXPECT_EQ(standard.zeit, "ut");
   EXPECT_FALSE(standard.zeitGesetzt);  // the time circle keeps its local mean time
+  EXPECT_FALSE(standard.sommerzeit);
   EXPECT_FALSE(standard.csv);
 }
 

@@ -101,12 +101,73 @@ TEST(Stapel, FalscheArgumenteZeigenDieBenutzung) {
   for (const char* argumente :
        {"--lsting", "--listing --bogus 1", "--listing --variant 4", "--listing --mode",
         "--listing --mode globe", "--listing --date 2014/03/21", "--listing --time pst",
-        "--listing --standard-altitude high", "--listing --azimuth-reference east"}) {
+        "--listing --standard-altitude high", "--listing --azimuth-reference east",
+        "--listing --summer-time", "--listing --time lmt --summer-time"}) {
     SCOPED_TRACE(argumente);
     const Ergebnis e = Velmora(argumente);
     EXPECT_EQ(e.status, 2);
     EXPECT_EQ(e.aus, "");
     EXPECT_NE(e.fehler.find("Aufruf: velmora"), std::string::npos) << e.fehler;
+  }
+}
+
+// Minutes since midnight of "hh:mm".
+int Minuten(const std::string& hhmm) {
+  return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3));
+}
+
+std::vector<std::string> Felder(const std::string& zeile) {
+  std::vector<std::string> f;
+  std::istringstream ein(zeile);
+  for (std::string t; std::getline(ein, t, '\t');) f.push_back(t);
+  return f;
+}
+
+// A year of day rows in CET with and without summer time: the rows agree
+// except that rise and set are an hour later from the day of the switch in
+// spring (01:00 UT, before the Sun rises in Germany) up to the day before
+// the switch in autumn.
+TEST(Stapel, SommerzeitUmstellungstage) {
+  struct Fall {
+    const char* datum;
+    const char *erster, *letzter;  // the first and last day in summer time
+  };
+  const Fall faelle[] = {
+      {"2014-03-21", "2014 - 3 - 30", "2014 - 10 - 25"},
+      {"1990-03-21", "1990 - 3 - 25", "1990 - 9 - 29"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datum);
+    const std::string lauf = std::string("--listing --mode day-arc --time cet --date ") + f.datum;
+    const Ergebnis mez = Velmora(lauf);
+    const Ergebnis mesz = Velmora(lauf + " --summer-time");
+    ASSERT_EQ(mez.status, 0) << mez.fehler;
+    ASSERT_EQ(mesz.status, 0) << mesz.fehler;
+    const auto a = mez.Zeilen();
+    const auto b = mesz.Zeilen();
+    ASSERT_EQ(a.size(), 7u + 365u);
+    ASSERT_EQ(b.size(), a.size());
+    EXPECT_EQ(b[5],
+              "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - "
+              "ZeitUnt(MEZ/MESZ)");
+    std::vector<std::size_t> sommer;  // rows in summer time
+    for (std::size_t i = 7; i < a.size(); ++i) {
+      const auto fa = Felder(a[i]);
+      const auto fb = Felder(b[i]);
+      ASSERT_EQ(fa.size(), 7u) << a[i];
+      ASSERT_EQ(fb.size(), 7u) << b[i];
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(fa[k], fb[k]) << b[i];
+      const int auf = (Minuten(fb[5]) - Minuten(fa[5]) + 1440) % 1440;
+      const int unter = (Minuten(fb[6]) - Minuten(fa[6]) + 1440) % 1440;
+      EXPECT_TRUE(auf == 0 || auf == 60) << b[i];
+      EXPECT_EQ(unter, auf) << b[i];
+      if (auf == 60) sommer.push_back(i);
+    }
+    // One unbroken period, from switch day to switch day.
+    ASSERT_FALSE(sommer.empty());
+    EXPECT_EQ(sommer.back() - sommer.front() + 1, sommer.size());
+    EXPECT_EQ(Felder(b[sommer.front()])[1], f.erster);
+    EXPECT_EQ(Felder(b[sommer.back()])[1], f.letzter);
   }
 }
 

@@ -158,6 +158,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {0, "Einstellungen1", "Einstellungen", "", false, false, false, true, 0},
     {1, "AzimutSN", "Azimut auf S/N beziehen", "", false, true, true, true, 420},
     {1, "MEZ1", "MEZ/UT anzeigen", "", false, true, false, true, 430},
+    {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", false, true, false, true, 435},
     {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", false, true, false, true, 0},
     {1, "Datum1", "Datumsanzeige", "", false, false, false, true, 440},
     {2, "Startzeit1", "Startzeit jetzt", "", false, true, false, true, 0},
@@ -223,6 +224,7 @@ TEST_F(HauptfensterTest, MenuepunkteUndLaufzustandStimmenUeberein) {
       {"HoBoUntergang", &L::HoBoUntergang, true},
       {"AzimutSN", &L::AzimutSN, false},
       {"MEZ1", &L::MEZ1, true},
+      {"Sommerzeit1", &L::Sommerzeit1, true},
       {"Ortszeit1", &L::Ortszeit1, true},
       {"Startzeit1", &L::Startzeit1, true},
       {"MemoZeigen", &L::MemoZeigen, true},
@@ -249,6 +251,13 @@ TEST_F(HauptfensterTest, MenuepunkteUndLaufzustandStimmenUeberein) {
   fenster->Port().MenueGeaendert();
   EXPECT_FALSE(Aktion("AufUnter1")->isEnabled());
   EXPECT_TRUE(Aktion("Globusanzeigen1")->isChecked());
+  // Summer time follows the MEZ item's enabled state.
+  z.MEZ1.Enabled = false;
+  fenster->Port().MenueGeaendert();
+  EXPECT_FALSE(Aktion("Sommerzeit1")->isEnabled());
+  z.MEZ1.Enabled = true;
+  fenster->Port().MenueGeaendert();
+  EXPECT_TRUE(Aktion("Sommerzeit1")->isEnabled());
 }
 
 // --- Keys during a run ------------------------------------------------------------

@@ -528,7 +528,7 @@ std::set<QString> Anker(const QTextBrowser* anzeige) {
 
 TEST_F(Hilfe, JederKontextDesMenuesHatSeinenAnker) {
   const int kontexte[] = {110, 105, 120, 200, 210, 220, 230, 240, 250, 310, 320,  340, 350,
-                          360, 420, 430, 440, 460, 470, 493, 510, 520, 810, 1000, 5000};
+                          360, 420, 430, 435, 440, 460, 470, 493, 510, 520, 810, 1000, 5000};
   QWidget haupt;
   HilfeZeigen(&haupt, 0);
   QTextBrowser* anzeige = HilfeAnzeige();

@@ -30,6 +30,8 @@ void Schreiben(Laufzustand& z) {
   d.LabelUntergang = w.Werte.LabelUntergang;
   d.LabelZeitA = w.Werte.LabelZeitA;
   d.LabelZeitU = w.Werte.LabelZeitU;
+  if (w.Label5) d.Label5 = *w.Label5;
+  if (w.Label6) d.Label6 = *w.Label6;
   if (w.TextDatum) {
     z.Daten.TextDatum = *w.TextDatum;
     z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
@@ -92,6 +94,72 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
       EXPECT_EQ(*wert, "-");
     }
   }
+}
+
+// With summer time each time row names the clock of its own value; the
+// listing's column says both. Without the MEZ item, or under local time,
+// summer time changes no text.
+TEST(Datenfenster, SommerzeitBeschriftung) {
+  struct Fall {
+    const char* name;
+    bool mez, sommer, oz;
+    bool aufUnter;
+    bool sAuf, sUnter, sKulm;  // which times are summer times
+    const char *l5, *l6, *zeitbezeichnung;
+  };
+  const Fall faelle[] = {
+      {"Sommertag", true, true, false, true, true, true, true, "Zeit Aufgang (MESZ)",
+       "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      {"Wintertag", true, true, false, true, false, false, false, "Zeit Aufgang (MEZ)",
+       "Zeit Untergang (MEZ)", "(MEZ/MESZ)"},
+      // Far east on a switch day the rise can come before 01:00 UT.
+      {"Aufgang MEZ, Untergang MESZ", true, true, false, true, false, true, true,
+       "Zeit Aufgang (MEZ)", "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      // Polar day: no times; both rows follow the transit.
+      {"Polartag im Sommer", true, true, false, false, false, false, true, "Zeit Aufgang (MESZ)",
+       "Zeit Untergang (MESZ)", "(MEZ/MESZ)"},
+      {"ohne MEZ", false, true, false, true, true, true, true, "Zeit Aufgang (UT)",
+       "Zeit Untergang (UT)", "(UT)"},
+      {"Ortszeit geht vor", true, true, true, true, true, true, true, "Zeit Aufgang (OZ)",
+       "Zeit Untergang (OZ)", "(OZ)"},
+      {"MEZ ohne Sommerzeit", true, false, false, true, true, true, true, "Zeit Aufgang (MEZ)",
+       "Zeit Untergang (MEZ)", "(MEZ)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laufzustand z = Zustand(M::Tagesbogen, 1);
+    z.MEZ1.Checked = f.mez;
+    z.Sommerzeit1.Checked = f.sommer;
+    z.Ortszeit1.Checked = f.oz;
+    z.Daten.Datenfenster = Beschriftung(z);
+    // Before the first step the rows name the standard scale.
+    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.oz ? "Zeit Aufgang (OZ)"
+                                          : (f.mez ? "Zeit Aufgang (MEZ)" : "Zeit Aufgang (UT)"));
+    EXPECT_EQ(ZeitbezeichnungWaehlen(z), f.zeitbezeichnung);
+
+    z.Lauf.Jahr = 2014;
+    z.Lauf.Monat = 3;
+    z.Lauf.Tag = 30;
+    z.Heute.GehtAufUndUnter = f.aufUnter;
+    z.Heute.ZeitTextAufgang = "07:10";
+    z.Heute.ZeitTextUntergang = "20:00";
+    z.Heute.SommerzeitAufgang = f.sAuf;
+    z.Heute.SommerzeitUntergang = f.sUnter;
+    z.Heute.SommerzeitKulmination = f.sKulm;
+    Schreiben(z);
+    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.l5);
+    EXPECT_EQ(z.Daten.Datenfenster.Label6, f.l6);
+    EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, f.aufUnter ? "07:10" : "");
+  }
+
+  // The solstice output keeps its captions.
+  Laufzustand z = Zustand(M::Zeitkreis, 3);
+  z.MEZ1.Checked = z.Sommerzeit1.Checked = true;
+  z.Heute.SommerzeitAufgang = z.Heute.SommerzeitUntergang = z.Heute.SommerzeitKulmination = true;
+  z.Daten.Datenfenster = Beschriftung(z);
+  Schreiben(z);
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Unterg. 21/6.");
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Unterg. 21/12.");
 }
 
 TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {

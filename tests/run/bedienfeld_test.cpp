@@ -275,6 +275,44 @@ TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
   EXPECT_FALSE(z.Ortszeit1.Checked);
 }
 
+TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
+  kern.MEZ1Click();
+  z.Daten.Datenfenster.Label5 = "Zeit Aufgang (MESZ)";
+  z.Daten.Datenfenster.LabelZeitA = "06:21";
+  kern.Sommerzeit1Click();
+  EXPECT_TRUE(z.Sommerzeit1.Checked);
+  // The rows name the scale of their values from the next step on.
+  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
+  z.Daten.Datenfenster.Label6 = "Zeit Untergang (MESZ)";
+  kern.Sommerzeit1Click();
+  EXPECT_FALSE(z.Sommerzeit1.Checked);
+  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+}
+
+// Across the spring switch the time rows change their caption with their
+// values, and the listing names both clocks.
+TEST_F(LaufTest, SommerzeitImLauf) {
+  kern.Tagesbogen1Click();
+  kern.MEZ1Click();
+  kern.Sommerzeit1Click();
+  StartdatumSetzen("2014", "3", "29");
+  std::vector<std::string> gesehen;
+  for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+    port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
+      const DatenfensterTexte& d = z.Daten.Datenfenster;
+      gesehen.push_back(d.LabelDatum + " " + d.Label5 + " " + d.LabelZeitA + " " + d.Label6 + " " +
+                        d.LabelZeitU);
+    });
+  }
+  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  Start();
+  EXPECT_EQ(gesehen, (std::vector<std::string>{
+                         "2014 - 3 - 29 Zeit Aufgang (MEZ) 06:01 Zeit Untergang (MEZ) 18:50",
+                         "2014 - 3 - 30 Zeit Aufgang (MESZ) 06:59 Zeit Untergang (MESZ) 19:51"}));
+  EXPECT_EQ(z.Lauf.Zeitbezeichnung, "(MEZ/MESZ)");
+}
+
 TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   struct Fall {
     const char* breite;

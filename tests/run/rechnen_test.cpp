@@ -96,6 +96,33 @@ TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
   EXPECT_EQ(z.Heute.CosH0, r.CosH0);
 }
 
+// With summer time the state's texts read the clock (UT + 2 h at midsummer)
+// and say so; the day fractions stay in CET for the time circle.
+TEST_F(RechnenTest, SommerzeitInDenZustand) {
+  Laufzustand z = Zustand(53.5, -10, 0.0);
+  z.MEZ1.Checked = true;
+  z.Sommerzeit1.Checked = true;
+  EXPECT_TRUE(AufUnterEingabeAus(z).Sommerzeit);
+  const double jd = JulianischerTag(2014, 6, 21);
+  const AufUnterErgebnis mez =
+      AufUnterRechnen(sonne, AufUnterEingabe{53.5, -10, 0.0, true, false}, jd);
+  AufUnterBerechnung(z, sonne, jd);
+  EXPECT_EQ(z.Heute.ZeitTextAufgang, "04:58");
+  EXPECT_TRUE(z.Heute.SommerzeitAufgang);
+  EXPECT_TRUE(z.Heute.SommerzeitUntergang);
+  EXPECT_TRUE(z.Heute.SommerzeitKulmination);
+  EXPECT_EQ(z.Heute.ZeitAufgang, mez.ZeitAufgang);
+  EXPECT_EQ(z.Heute.ZeitKulmination, mez.ZeitKulmination);
+
+  // A polar night keeps the flags with the kept texts.
+  z.Eingabe.GeoBreite = 80;
+  AufUnterBerechnung(z, sonne, JulianischerTag(2014, 12, 21));
+  ASSERT_FALSE(z.Heute.GehtAufUndUnter);
+  EXPECT_EQ(z.Heute.ZeitTextAufgang, "04:58");
+  EXPECT_TRUE(z.Heute.SommerzeitAufgang);
+  EXPECT_FALSE(z.Heute.SommerzeitKulmination);
+}
+
 // On a polar day the rise and set texts in the state stay those of the last
 // day that had them.
 TEST_F(RechnenTest, PolartagBehaeltDieTexteImZustand) {

@@ -310,5 +310,28 @@ TEST_F(WendenTest, ZeitkreisAmAequator) {
   }
 }
 
+// Summer time changes only the shown clock times: both kinds of search find
+// the same days and the same solstice values, also in CET without local time.
+TEST_F(WendenTest, SommerzeitAendertDieGesuchtenTageNicht) {
+  for (const bool zeitkreis : {false, true}) {
+    for (const double breite : {53.5, -33.9}) {
+      SCOPED_TRACE(testing::Message() << (zeitkreis ? "time circle" : "horizon circle") << ", "
+                                      << breite);
+      Laufzustand ohne = Start(2014, 3, 21, breite);
+      if (zeitkreis) Zeitkreis(ohne);
+      ohne.MEZ1.Checked = true;
+      Laufzustand mit = ohne;
+      mit.Sommerzeit1.Checked = true;
+      WendenFinden(ohne, sonne);
+      WendenFinden(mit, sonne);
+      EXPECT_TAG(mit.Wenden.SommerwendeJD, ohne.Wenden.SommerwendeJD);
+      EXPECT_TAG(mit.Wenden.WinterwendeJD, ohne.Wenden.WinterwendeJD);
+      EXPECT_EQ(mit.Wenden.JuniAufgang, ohne.Wenden.JuniAufgang);
+      EXPECT_EQ(mit.Wenden.DezemberAufgang, ohne.Wenden.DezemberAufgang);
+      EXPECT_EQ(mit.Heute.ZeitAufgang, ohne.Heute.ZeitAufgang);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -13,6 +13,20 @@ QRgb AlsRgb(Farbe f) {
   return qRgb(Rot(f), Gruen(f), Blau(f));
 }
 
+QPen AlsStift(const Stift& s, Qt::PenCapStyle schmalEnde) {
+  QPen stift{QColor(AlsRgb(s.farbe))};
+  if (s.breite > 1) {
+    stift.setWidth(std::min(s.breite, kBreitesterStift));
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+  } else {
+    stift.setWidth(1);
+    stift.setCapStyle(schmalEnde);
+    if (s.art == Stiftart::Punkt) stift.setDashPattern({3, 3});
+  }
+  return stift;
+}
+
 Bogen BogenWinkel(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x3, int32_t y3, int32_t x4,
                   int32_t y4) {
   // The two directions from the centre, in doubled coordinates so that

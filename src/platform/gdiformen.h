@@ -2,6 +2,7 @@
 // raster canvas and the vector canvas so that both place a shape alike.
 #pragma once
 
+#include <QPen>
 #include <QRectF>
 #include <QRgb>
 #include <cstdint>
@@ -19,6 +20,11 @@ inline bool Nah(int64_t v) { return v >= -kGrenze && v <= kGrenze; }
 
 // A canvas colour as Qt's; the button face becomes light grey.
 QRgb AlsRgb(Farbe f);
+
+// A canvas pen as Qt's: wide pens solid with round ends and corners (capped
+// at kBreitesterStift), thin ones 1 px with `schmalEnde` and 3 on / 3 off
+// when dotted.
+QPen AlsStift(const Stift& s, Qt::PenCapStyle schmalEnde);
 
 // The box Ellipse(l, t, r, b) covers the pixels l..r-1 and t..b-1.
 inline QRectF Kasten(int32_t l, int32_t t, int32_t r, int32_t b) {

@@ -69,18 +69,9 @@ QPainter* QtLeinwand::Maler() {
 }
 
 QPen QtLeinwand::FormStift() const {
-  const Stift& s = AktuellerStift();
-  QPen stift{QColor(AlsRgb(s.farbe))};
-  if (s.breite > 1) {
-    // Wide pens are solid and round at their ends and corners.
-    stift.setWidth(std::min(s.breite, gdi::kBreitesterStift));
-    stift.setCapStyle(Qt::RoundCap);
-    stift.setJoinStyle(Qt::RoundJoin);
-  } else {
-    stift.setWidth(1);
-    if (s.art == Stiftart::Punkt) stift.setDashPattern({3, 3});
-  }
-  return stift;
+  // Qt's default end for thin pens; GDI's end-point rule is the canvas's own
+  // line routine's business.
+  return gdi::AlsStift(AktuellerStift(), Qt::SquareCap);
 }
 
 Aufruf* QtLeinwand::Merken(Aufruf::Art art, std::initializer_list<int32_t> p) {

@@ -25,20 +25,7 @@ void VektorLeinwand::Loeschen() {
   maler_.fillRect(QRect(0, 0, breite_, hoehe_), Qt::black);
 }
 
-QPen VektorLeinwand::Stift() const {
-  const velmora::Stift& s = AktuellerStift();
-  QPen stift{QColor(AlsRgb(s.farbe))};
-  if (s.breite > 1) {
-    stift.setWidth(std::min(s.breite, gdi::kBreitesterStift));
-    stift.setCapStyle(Qt::RoundCap);
-    stift.setJoinStyle(Qt::RoundJoin);
-  } else {
-    stift.setWidth(1);
-    stift.setCapStyle(Qt::FlatCap);
-    if (s.art == Stiftart::Punkt) stift.setDashPattern({3, 3});
-  }
-  return stift;
-}
+QPen VektorLeinwand::Stift() const { return gdi::AlsStift(AktuellerStift(), Qt::FlatCap); }
 
 const QFont& VektorLeinwand::Font() {
   const velmora::Schrift& s = AktuelleSchrift();

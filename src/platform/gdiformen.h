@@ -11,12 +11,12 @@
 
 namespace velmora::gdi {
 
-// Elements with a coordinate beyond this are left out; a line is clipped.
-inline constexpr int64_t kGrenze = 1'000'000;
 // Wider pens gain nothing on a screen and only cost the stroker time.
 inline constexpr int kBreitesterStift = 10'000;
 
-inline bool Nah(int64_t v) { return v >= -kGrenze && v <= kGrenze; }
+// Shapes with a coordinate beyond the canvas's reach are left out; a line
+// is clipped instead.
+inline bool Nah(int64_t v) { return InReichweite(v); }
 
 // A canvas colour as Qt's; the button face becomes light grey.
 QRgb AlsRgb(Farbe f);

@@ -1,20 +1,33 @@
 #include "scene/geometrie.h"
 
-#include "astro/kalender.h"
-
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+
+#include "astro/kalender.h"
 
 namespace velmora {
 
 std::optional<int32_t> Pixel(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   const double r = RundeGerade(x);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+  if (!(r >= -kReichweite && r <= kReichweite)) return std::nullopt;
   return static_cast<int32_t>(r);
 }
 
 namespace {
+
+// Canvas coordinates of one drawing call; false when one is left out.
+template <std::size_t N>
+bool Koordinaten(const double (&v)[N], int32_t (&p)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto k = Pixel(v[i]);
+    if (!k) return false;
+    p[i] = *k;
+  }
+  return true;
+}
+
 // A metric plus a rounded offset, as a pixel when the sum fits.
 std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
   const auto x = Pixel(x0 + RundeGerade(dx));
@@ -23,6 +36,38 @@ std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
   return Punkt{*x, *y};
 }
 }  // namespace
+
+void LinieZeichnen(Leinwand& l, double x1, double y1, double x2, double y2) {
+  int32_t p[4];
+  if (!Koordinaten({x1, y1, x2, y2}, p)) return;
+  l.MoveTo(p[0], p[1]);
+  l.LineTo(p[2], p[3]);
+}
+
+void EllipseZeichnen(Leinwand& l, double x1, double y1, double x2, double y2) {
+  int32_t p[4];
+  if (Koordinaten({x1, y1, x2, y2}, p)) l.Ellipse(p[0], p[1], p[2], p[3]);
+}
+
+void BogenZeichnen(Leinwand& l, double x1, double y1, double x2, double y2, double x3, double y3,
+                   double x4, double y4) {
+  int32_t p[8];
+  if (Koordinaten({x1, y1, x2, y2, x3, y3, x4, y4}, p)) {
+    l.Arc(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+  }
+}
+
+void TextZeichnen(Leinwand& l, double x, double y, const std::string& text) {
+  int32_t p[2];
+  if (Koordinaten({x, y}, p)) l.TextOut(p[0], p[1], text);
+}
+
+void BildEinpassen(Leinwand& l, int bild, double links, double oben, double rechts, double unten,
+                   bool transparent) {
+  int32_t p[4];
+  if (!Koordinaten({links, oben, rechts, unten}, p) || p[2] <= p[0] || p[3] <= p[1]) return;
+  l.StretchDraw(bild, p[0], p[1], p[2], p[3], transparent);
+}
 
 int32_t TagesbogenBreite(const Laufzustand& z) {
   return Runde(z.Metrik.Bildbreite * 0.844);

@@ -2,11 +2,12 @@
 // from a direction of the Sun to a pixel, safe rounding, the centre mark.
 #pragma once
 
-#include "scene/leinwand.h"
-#include "zustand/laufzustand.h"
-
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "scene/leinwand.h"
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
@@ -15,9 +16,9 @@ struct Punkt {
   int32_t y;
 };
 
-// Round to nearest, ties to even, as a 32-bit pixel coordinate. Nothing
-// when the value is not finite or does not fit: the element it belongs to
-// is left out.
+// Round to nearest, ties to even, as a canvas coordinate. Nothing when the
+// value is not finite or lies beyond the canvas's reach (kReichweite): the
+// element it belongs to is left out.
 std::optional<int32_t> Pixel(double x);
 
 // The same widened to 64 bits, for coordinates summed before they are
@@ -28,11 +29,18 @@ inline std::optional<int64_t> Gerundet(double x) {
   return *p;
 }
 
-// A coordinate worked out in 64 bits, when it fits the canvas's 32.
-inline std::optional<int32_t> Koordinate(int64_t v) {
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
+// Drawing calls from worked-out coordinates, rounded as by Pixel. An
+// element with a coordinate that is not finite or out of reach is left out
+// and the rest of the picture is drawn.
+void LinieZeichnen(Leinwand& l, double x1, double y1, double x2, double y2);
+void EllipseZeichnen(Leinwand& l, double x1, double y1, double x2, double y2);
+void BogenZeichnen(Leinwand& l, double x1, double y1, double x2, double y2, double x3, double y3,
+                   double x4, double y4);
+void TextZeichnen(Leinwand& l, double x, double y, const std::string& text);
+// A picture of the list stretched into a rectangle; an empty or inverted
+// rectangle draws nothing.
+void BildEinpassen(Leinwand& l, int bild, double links, double oben, double rechts, double unten,
+                   bool transparent);
 
 // Round(Bildbreite * 0.844), the width of the day-arc plane.
 int32_t TagesbogenBreite(const Laufzustand& z);

@@ -9,20 +9,6 @@
 #include "scene/geometrie.h"
 
 namespace velmora {
-namespace {
-
-// A picture stretched into a rectangle; an empty or unplaceable rectangle
-// draws nothing.
-void Einpassen(Leinwand& l, int bild, int64_t links, int64_t oben, int64_t rechts, int64_t unten,
-               bool transparent) {
-  const auto a = Koordinate(links), b = Koordinate(oben), c = Koordinate(rechts),
-             d = Koordinate(unten);
-  if (!a || !b || !c || !d || rechts <= links || unten <= oben) return;
-  l.StretchDraw(bild, *a, *b, *c, *d, transparent);
-}
-
-}  // namespace
-
 void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   // Radius 92 pixels at a width of 1280, in the lower-left corner with a
   // margin of 10.
@@ -31,7 +17,7 @@ void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   const int64_t unten = static_cast<int64_t>(z.Metrik.Bildhoehe) - 10;
 
   l.PinselFarbe(clRed);
-  Einpassen(l, kErdkugel, 10, unten - 2 * *g, 10 + 2 * *g, unten, true);
+  BildEinpassen(l, kErdkugel, 10, unten - 2 * *g, 10 + 2 * *g, unten, true);
 
   // The observer's latitude on the right-hand rim: the equator at the
   // rightmost point, the poles at top and bottom. The dot is outlined with
@@ -42,9 +28,7 @@ void GlobusZeichnen(const Laufzustand& z, Leinwand& l) {
   if (!dx || !dy) return;
   const int64_t x = 10 + *g + *dx;
   const int64_t y = unten - *g - *dy;
-  const auto x1 = Koordinate(x - 4), y1 = Koordinate(y - 4), x2 = Koordinate(x + 4),
-             y2 = Koordinate(y + 4);
-  if (x1 && y1 && x2 && y2) l.Ellipse(*x1, *y1, *x2, *y2);
+  EllipseZeichnen(l, x - 4, y - 4, x + 4, y + 4);
 }
 
 void HimmelsscheibeZeichnen(const Laufzustand& z, Leinwand& l) {
@@ -56,8 +40,8 @@ void HimmelsscheibeZeichnen(const Laufzustand& z, Leinwand& l) {
   const auto teil = [rb](int64_t zaehler) {
     return Gerundet(static_cast<double>(zaehler * rb) / 256).value_or(0);
   };
-  Einpassen(l, kHimmelsscheibe, cx - teil(278), cy - teil(275), cx + teil(276), cy + teil(275),
-            true);
+  BildEinpassen(l, kHimmelsscheibe, cx - teil(278), cy - teil(275), cx + teil(276), cy + teil(275),
+                true);
 }
 
 }  // namespace velmora

@@ -15,11 +15,6 @@ namespace velmora {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Elements with a coordinate beyond this are left out: they are short marks
-// and ticks pushed far outside by a huge ring, or the arc of a ring whose
-// centre could not be found. The graphics layer never sees such numbers.
-constexpr double kFern = 16777216.0;
-
 constexpr int kMarkeRadius = 4;    // the day's dot on the ring
 constexpr int kWendeRadius = 3;    // the solstice dots
 constexpr int kRingBreite = 28;    // the ring's pen
@@ -35,44 +30,6 @@ double R(double x) {
 // Integer halving towards zero.
 double Halb(double x) {
   return std::trunc(x / 2);
-}
-
-// Pixel coordinates of one drawing call; false when one of them is not
-// finite or lies far outside any window.
-template <std::size_t N>
-bool Koordinaten(const double (&v)[N], int32_t (&p)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!(std::abs(v[i]) <= kFern)) return false;
-    p[i] = static_cast<int32_t>(RundeGerade(v[i]));
-  }
-  return true;
-}
-
-void Linie(Leinwand& l, double x1, double y1, double x2, double y2) {
-  const double v[] = {x1, y1, x2, y2};
-  int32_t p[4];
-  if (!Koordinaten(v, p)) return;
-  l.MoveTo(p[0], p[1]);
-  l.LineTo(p[2], p[3]);
-}
-
-void Ellipse(Leinwand& l, double x1, double y1, double x2, double y2) {
-  const double v[] = {x1, y1, x2, y2};
-  int32_t p[4];
-  if (Koordinaten(v, p)) l.Ellipse(p[0], p[1], p[2], p[3]);
-}
-
-void Bogen(Leinwand& l, double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-           double y4) {
-  const double v[] = {x1, y1, x2, y2, x3, y3, x4, y4};
-  int32_t p[8];
-  if (Koordinaten(v, p)) l.Arc(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
-}
-
-void Text(Leinwand& l, double x, double y, const std::string& text) {
-  const double v[] = {x, y};
-  int32_t p[2];
-  if (Koordinaten(v, p)) l.TextOut(p[0], p[1], text);
 }
 
 // Day of the year ring (1 = the June solstice day) whose mark carries a
@@ -146,7 +103,7 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
     const double rho = R(w.Rho);
     const double p2x = R(w.BogenRechts);
     const double xm = R(w.BogenMitteX);
-    Bogen(l, p2x - R(2 * w.Rho), cy - rho, p2x, cy + rho, xm, cy + rho, xm, cy - rho);
+    BogenZeichnen(l, p2x - R(2 * w.Rho), cy - rho, p2x, cy + rho, xm, cy + rho, xm, cy - rho);
   } else {
     int breite = kRingBreite;
     if (!z.Metrik.Polarfall) {
@@ -158,14 +115,14 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
     l.StiftFarbe(clOrange);
     const double rj = w.JahreskreisRadius;
     if (z.Metrik.Polarfall || w.Sonder66) {
-      Ellipse(l, cx - rj + kRingEinzug, cy - rj + kRingEinzug, cx + rj - kRingEinzug,
-              cy + rj - kRingEinzug);
+      EllipseZeichnen(l, cx - rj + kRingEinzug, cy - rj + kRingEinzug, cx + rj - kRingEinzug,
+                      cy + rj - kRingEinzug);
     } else if (z.Eingabe.GeoBreite >= 0) {
-      Ellipse(l, cx - rj + kRingEinzug, jr.y + kRingEinzug, cx + rj - kRingEinzug,
-              dr.y - kRingEinzug);
+      EllipseZeichnen(l, cx - rj + kRingEinzug, jr.y + kRingEinzug, cx + rj - kRingEinzug,
+                      dr.y - kRingEinzug);
     } else {
-      Ellipse(l, cx - rj + kRingEinzug, jr.y - kRingEinzug, cx + rj - kRingEinzug,
-              dr.y + kRingEinzug);
+      EllipseZeichnen(l, cx - rj + kRingEinzug, jr.y - kRingEinzug, cx + rj - kRingEinzug,
+                      dr.y + kRingEinzug);
     }
 
     // Today's position on the ring.
@@ -173,8 +130,8 @@ void RingZeichnen(const Laufzustand& z, Leinwand& l) {
     l.StiftFarbe(clAqua);
     if (w.HeutePunkt) {
       l.PinselFarbe(clRed);
-      Ellipse(l, w.SchnittXPunkt - kMarkeRadius, w.SchnittYPunkt - kMarkeRadius,
-              w.SchnittXPunkt + kMarkeRadius, w.SchnittYPunkt + kMarkeRadius);
+      EllipseZeichnen(l, w.SchnittXPunkt - kMarkeRadius, w.SchnittYPunkt - kMarkeRadius,
+                      w.SchnittXPunkt + kMarkeRadius, w.SchnittYPunkt + kMarkeRadius);
       l.PinselFarbe(clBlack);
     }
   }
@@ -212,11 +169,12 @@ void TagesmarkenZeichnen(const Laufzustand& z, Leinwand& l, int n) {
       const double sl = std::sin(richtung);
       l.StiftFarbe(clBlack);
       if (h != 0) {
-        Linie(l, R(xb - cl * h + schub), R(yb + sl * h), R(xb + cl * h + schub), R(yb - sl * h));
+        LinieZeichnen(l, R(xb - cl * h + schub), R(yb + sl * h), R(xb + cl * h + schub),
+                      R(yb - sl * h));
       }
       if (Enthalten(kMonatsmarken, m) && buchstabe < 12) {
-        Text(l, R(xb - cl + schub) + versatz[buchstabe].dx, R(yb + sl) + versatz[buchstabe].dy,
-             kMonatsBuchstaben[buchstabe]);
+        TextZeichnen(l, R(xb - cl + schub) + versatz[buchstabe].dx,
+                     R(yb + sl) + versatz[buchstabe].dy, kMonatsBuchstaben[buchstabe]);
         ++buchstabe;
       }
     }
@@ -245,7 +203,7 @@ void TeilstricheZeichnen(const Laufzustand& z, Leinwand& l, int n) {
       const double y2 = R(yc - std::sin(t) * (rho + 4));
       if (w.GrosserRing && x1 < cx) continue;
       l.StiftFarbe(j == 91 && rot91 ? clRed : clAqua);
-      Linie(l, x1, y1, x2, y2);
+      LinieZeichnen(l, x1, y1, x2, y2);
     }
   }
 }
@@ -266,14 +224,14 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
   l.PinselFarbe(clNone);
   l.PinselArt(Pinselart::Klar);
   l.StiftBreite(2);
-  Ellipse(l, cx - rk, cy + rk, cx + rk, cy - rk);
+  EllipseZeichnen(l, cx - rk, cy + rk, cx + rk, cy - rk);
 
   // Solstice dots, each pair a quarter of its height difference closer.
   l.StiftFarbe(clWhite);
   l.StiftBreite(1);
   l.PinselFarbe(clWhite);
   const auto punkt = [&](double x, double y) {
-    Ellipse(l, x - kWendeRadius, y + kWendeRadius, x + kWendeRadius, y - kWendeRadius);
+    EllipseZeichnen(l, x - kWendeRadius, y + kWendeRadius, x + kWendeRadius, y - kWendeRadius);
   };
   const double k1 = R((jr.y - js.y) / 4);
   punkt(jr.x, jr.y - k1);
@@ -289,14 +247,14 @@ void KreisbildZeichnen(const Laufzustand& z, Leinwand& l) {
   l.StiftArt(Stiftart::Punkt);
   const double links = R(0.025 * z.Metrik.Bildbreite);
   const double rechts = R(0.975 * z.Metrik.Bildbreite);
-  Linie(l, links, jr.y, rechts, js.y);
-  Linie(l, links, dr.y, rechts, ds.y);
+  LinieZeichnen(l, links, jr.y, rechts, js.y);
+  LinieZeichnen(l, links, dr.y, rechts, ds.y);
   l.StiftArt(Stiftart::Solid);
 
   // Today's rise height.
   if (z.Eingabe.Laufart == Laufvariante::Jahreslauf) {
     l.StiftFarbe(clRed);
-    Linie(l, links, w.HeuteY, rechts, w.HeuteY);
+    LinieZeichnen(l, links, w.HeuteY, rechts, w.HeuteY);
     l.StiftFarbe(clWhite);
   }
 }
@@ -313,8 +271,8 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
   // Axes through the centre, seen only where they cross the picture.
   l.StiftFarbe(clBlack);
   l.StiftArt(Stiftart::Punkt);
-  Linie(l, cx, 0, cx, z.Metrik.Bildhoehe);
-  Linie(l, 0, w.AchseY, z.Metrik.Bildbreite, w.AchseY);
+  LinieZeichnen(l, cx, 0, cx, z.Metrik.Bildhoehe);
+  LinieZeichnen(l, 0, w.AchseY, z.Metrik.Bildbreite, w.AchseY);
   l.StiftArt(Stiftart::Solid);
   l.StiftFarbe(clWhite);
 
@@ -324,19 +282,19 @@ void JahresringZeichnen(const Laufzustand& z, Leinwand& l) {
   const bool nord = z.Eingabe.GeoBreite >= 0;
   if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     if (nord) {
-      Text(l, cx - 5, cy - rk - 25, "0");
-      Text(l, cx - 13, cy + rk + 5, "12");
+      TextZeichnen(l, cx - 5, cy - rk - 25, "0");
+      TextZeichnen(l, cx - 13, cy + rk + 5, "12");
     } else {
-      Text(l, cx - 13, cy - rk - 25, "12");
-      Text(l, cx - 5, cy + rk + 1, "0");
+      TextZeichnen(l, cx - 13, cy - rk - 25, "12");
+      TextZeichnen(l, cx - 5, cy + rk + 1, "0");
     }
-    Text(l, cx + rk + 5, cy - 8, "6");
-    Text(l, cx - rk - 29, cy - 8, "18");
+    TextZeichnen(l, cx + rk + 5, cy - 8, "6");
+    TextZeichnen(l, cx - rk - 29, cy - 8, "18");
   } else if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
-    Text(l, cx - 9, cy - rk - 25, nord ? "N" : "S");
-    Text(l, cx - 8, cy + rk + 5, nord ? "S" : "N");
-    Text(l, cx + rk + 5, cy - 8, "O");
-    Text(l, cx - rk - 26, cy - 8, "W");
+    TextZeichnen(l, cx - 9, cy - rk - 25, nord ? "N" : "S");
+    TextZeichnen(l, cx - 8, cy + rk + 5, nord ? "S" : "N");
+    TextZeichnen(l, cx + rk + 5, cy - 8, "O");
+    TextZeichnen(l, cx - rk - 26, cy - 8, "W");
   }
 }
 

@@ -67,6 +67,17 @@ enum Bild : int {
 };
 inline constexpr int kBilderAnzahl = 6;
 
+// How far from the origin a canvas coordinate may lie: 2^24, beyond the
+// largest window side (Qt caps it just below) and exact in single
+// precision, which painting engines use. The pictures leave out an element
+// with a coordinate beyond it; the canvases draw what lies within and clip
+// lines.
+inline constexpr int32_t kReichweite = 1 << 24;
+
+constexpr bool InReichweite(int64_t v) {
+  return v >= -kReichweite && v <= kReichweite;
+}
+
 class Leinwand {
  public:
   virtual ~Leinwand() = default;

@@ -52,14 +52,13 @@ constexpr int32_t kBreiteFuerHoehenMax = 1280;
 // "Weiter" stands this far above the bottom of the picture.
 constexpr int32_t kWeiterAbstand = 56;
 
-// A picture stretched into a rectangle; an empty or unplaceable rectangle
-// draws nothing.
+// A picture stretched into a rectangle whose corners could all be worked
+// out.
 void Einpassen(Leinwand& l, int bild, std::optional<int64_t> links, std::optional<int64_t> oben,
                std::optional<int64_t> rechts, std::optional<int64_t> unten) {
-  if (!links || !oben || !rechts || !unten || *rechts <= *links || *unten <= *oben) return;
-  const auto a = Koordinate(*links), b = Koordinate(*oben), c = Koordinate(*rechts),
-             d = Koordinate(*unten);
-  if (a && b && c && d) l.StretchDraw(bild, *a, *b, *c, *d, false);
+  if (links && oben && rechts && unten) {
+    BildEinpassen(l, bild, *links, *oben, *rechts, *unten, false);
+  }
 }
 
 // A font size in points; one that rounds below 1 (a tiny window) takes the
@@ -81,8 +80,9 @@ double Zeilenhoehe(int32_t punkte) {
 // Windows from 1024 x 768 to 1280 x 1024 keep the layout they have always
 // had.
 bool Stammgroesse(const Laufzustand& z) {
-  return z.Metrik.Bildbreite >= kBreiteFuerHoehenMin && z.Metrik.Bildbreite <= kBreiteFuerHoehenMax &&
-         z.Metrik.Bildhoehe >= 768 && z.Metrik.Bildhoehe <= 1024;
+  return z.Metrik.Bildbreite >= kBreiteFuerHoehenMin &&
+         z.Metrik.Bildbreite <= kBreiteFuerHoehenMax && z.Metrik.Bildhoehe >= 768 &&
+         z.Metrik.Bildhoehe <= 1024;
 }
 
 // The width whose units a and b the vertical measures take (times s). It
@@ -104,8 +104,8 @@ double SenkrechteBreite(const Laufzustand& z, double s, double foto) {
     }
   }
   const Textzeile& letzte = kZeilen.back();
-  const double platz =
-      z.Metrik.Bildhoehe - kWeiterAbstand - foto - Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
+  const double platz = z.Metrik.Bildhoehe - kWeiterAbstand - foto -
+                       Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
   const double passend = platz / (letzte.y * s * 0.04);
   if (!(passend > 0) || !std::isfinite(passend)) return breite;
   return std::min(breite, passend);
@@ -160,8 +160,7 @@ void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
     l.SchriftGroesse(Punktgroesse(zeile.punkte * s));
     if (i <= kFreieNutzung) links = mitte - l.TextWidth(zeile.text) / 2;
     const auto y = Gerundet(zeile.y * aStrich + (zeile.unterFoto ? foto : 0.0));
-    const auto x = Koordinate(links);
-    if (x && y) l.TextOut(*x, static_cast<int32_t>(*y), zeile.text);
+    if (y) TextZeichnen(l, links, *y, zeile.text);
   }
 
   ob.BildZeigen();

@@ -18,54 +18,25 @@ constexpr int kSonnenRadius = 5;       // rise, noon and set dots
 constexpr int kBuchstabenVersatz = 5;  // compass letters start this far left
 constexpr int kSchriftGroesse = 10;    // compass letters and altitude marks
 
-// A rounded scale length; the lengths derive from the window width and
-// always fit.
+// A rounded scale length, from the window width. One out of the canvas's
+// reach counts as 0: the picture's centre is then out of reach as well.
 int64_t Laenge(double x) {
   return Gerundet(x).value_or(0);
 }
 
-// The drawing calls below leave out an element whose coordinates do not
-// fit, and draw the rest of the picture.
-void Linie(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
-  if (!a || !b || !c || !d) return;
-  l.MoveTo(*a, *b);
-  l.LineTo(*c, *d);
-}
-
-void Ellipse(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
-  if (!a || !b || !c || !d) return;
-  l.Ellipse(*a, *b, *c, *d);
-}
-
 void Sonnenpunkt(Leinwand& l, int64_t x, int64_t y) {
-  Ellipse(l, x - kSonnenRadius, y - kSonnenRadius, x + kSonnenRadius, y + kSonnenRadius);
+  EllipseZeichnen(l, x - kSonnenRadius, y - kSonnenRadius, x + kSonnenRadius, y + kSonnenRadius);
 }
 
-void Text(Leinwand& l, int64_t x, int64_t y, const char* text) {
-  const auto a = Koordinate(x), b = Koordinate(y);
-  if (a && b) l.TextOut(*a, *b, text);
-}
-
-// Arc of the ellipse in the rectangle, counter-clockwise from the
-// direction of `von` to that of `bis`.
-void Ellipsenbogen(Leinwand& l, int64_t x1, int64_t y1, int64_t x2, int64_t y2, Punkt von,
-                   Punkt bis) {
-  const auto a = Koordinate(x1), b = Koordinate(y1), c = Koordinate(x2), d = Koordinate(y2);
-  if (!a || !b || !c || !d) return;
-  l.Arc(*a, *b, *c, *d, von.x, von.y, bis.x, bis.y);
-}
-
-// The same on the circle of radius r about (cx, cy); left out when an end
+// The arc on the circle of radius r about (cx, cy); left out when an end
 // is missing.
 void Kreisbogen(Leinwand& l, int64_t cx, int64_t cy, int64_t r, std::optional<Punkt> von,
                 std::optional<Punkt> bis) {
-  if (von && bis) Ellipsenbogen(l, cx - r, cy - r, cx + r, cy + r, *von, *bis);
+  if (von && bis) BogenZeichnen(l, cx - r, cy - r, cx + r, cy + r, von->x, von->y, bis->x, bis->y);
 }
 
 void Strahl(Leinwand& l, int64_t cx, int64_t cy, std::optional<Punkt> p) {
-  if (p) Linie(l, cx, cy, p->x, p->y);
+  if (p) LinieZeichnen(l, cx, cy, p->x, p->y);
 }
 
 std::optional<Punkt> BogenPunkt(const Laufzustand& z, double azimut) {
@@ -94,13 +65,13 @@ void Tagesbahn(Leinwand& l, int64_t cx, int64_t cy, Punkt R, Punkt N, Punkt S) {
   if (N.y <= cy) {
     // Noon above the line: N is the circle's top; the arc runs from the set
     // direction counter-clockwise over the top to the rise direction.
-    Ellipsenbogen(l, cx - rr, N.y, cx + rr, N.y + 2 * rr, S, R);
+    BogenZeichnen(l, cx - rr, N.y, cx + rr, N.y + 2 * rr, S.x, S.y, R.x, R.y);
   } else {
     // The Sun rises although its centre stays below the line at noon (the
     // standard altitude lies below zero): the centre lies above N, which is
     // the circle's lowest point, and the arc runs from the rise direction
     // counter-clockwise under the bottom to the set direction.
-    Ellipsenbogen(l, cx - rr, N.y - 2 * rr, cx + rr, N.y, R, S);
+    BogenZeichnen(l, cx - rr, N.y - 2 * rr, cx + rr, N.y, R.x, R.y, S.x, S.y);
   }
 }
 
@@ -130,26 +101,27 @@ void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
       {cx + a2, nord ? "N" : "S"},
   };
   for (const auto& marke : kompass) {
-    Linie(l, marke.x, cy - 5, marke.x, cy + 5);
-    Text(l, marke.x - kBuchstabenVersatz, cy + 10, marke.buchstabe);
+    LinieZeichnen(l, marke.x, cy - 5, marke.x, cy + 5);
+    TextZeichnen(l, marke.x - kBuchstabenVersatz, cy + 10, marke.buchstabe);
   }
 
   if (z.Teilstriche1.Checked) {
-    for (const int64_t x : {cx - a8, cx - a38, cx + a38, cx + a8}) Linie(l, x, cy - 4, x, cy + 4);
+    for (const int64_t x : {cx - a8, cx - a38, cx + a38, cx + a8})
+      LinieZeichnen(l, x, cy - 4, x, cy + 4);
     for (int64_t i = 1; i <= 4; ++i) {
-      Linie(l, cx - a16 + i * a8, cy - 3, cx - a16 + i * a8, cy + 3);
-      Linie(l, cx + a16 - i * a8, cy - 3, cx + a16 - i * a8, cy + 3);
+      LinieZeichnen(l, cx - a16 + i * a8, cy - 3, cx - a16 + i * a8, cy + 3);
+      LinieZeichnen(l, cx + a16 - i * a8, cy - 3, cx + a16 - i * a8, cy + 3);
     }
   }
 
   if (z.Hoehenanzeige1.Checked) {
-    Linie(l, cx, cy - a4, cx, cy);
-    Linie(l, cx - 5, cy - a8, cx + 5, cy - a8);
-    Text(l, cx + 10, cy - a8 - 8, "45°");
-    Linie(l, cx - 5, cy - a4, cx + 5, cy - a4);
-    Text(l, cx + 10, cy - a4 - 8, "90°");
+    LinieZeichnen(l, cx, cy - a4, cx, cy);
+    LinieZeichnen(l, cx - 5, cy - a8, cx + 5, cy - a8);
+    TextZeichnen(l, cx + 10, cy - a8 - 8, "45°");
+    LinieZeichnen(l, cx - 5, cy - a4, cx + 5, cy - a4);
+    TextZeichnen(l, cx + 10, cy - a4 - 8, "90°");
     if (z.Teilstriche1.Checked) {
-      for (const int64_t y : {cy - a16, cy - 3 * a16}) Linie(l, cx - 4, y, cx + 4, y);
+      for (const int64_t y : {cy - a16, cy - 3 * a16}) LinieZeichnen(l, cx - 4, y, cx + 4, y);
     }
   }
 }
@@ -184,7 +156,7 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   if (aufUnter && R && N && S) Tagesbahn(l, cx, cy, *R, *N, *S);
 
   const int64_t rand = Laenge(z.Metrik.Bildbreite * 0.078);
-  Linie(l, rand, cy, z.Metrik.Bildbreite - rand, cy);
+  LinieZeichnen(l, rand, cy, z.Metrik.Bildbreite - rand, cy);
 
   l.PinselFarbe(clRed);
   if (aufUnter && R) Sonnenpunkt(l, R->x, cy);
@@ -213,7 +185,8 @@ void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
 
   // Without the sky disk a ring stands around the arc, drawn with the pen
   // the centre mark left (white, 1 pixel).
-  if (!z.Himmelsscheibe1.Checked) Ellipse(l, cx - rb - 8, cy - rb - 8, cx + rb + 8, cy + rb + 8);
+  if (!z.Himmelsscheibe1.Checked)
+    EllipseZeichnen(l, cx - rb - 8, cy - rb - 8, cx + rb + 8, cy + rb + 8);
 
   // Counter-clockwise from winter to summer in the north and the other way
   // round in the south: always over the eastern side.

@@ -290,6 +290,24 @@ TEST_F(LeinwandPixel, FerneKoordinatenUndLeereFlaechen) {
   }
 }
 
+TEST_F(LeinwandPixel, RiesigeKreiseZeigenIhrenTeilImBild) {
+  // A circle a few million pixels wide whose top passes through row 20, as
+  // a day's arc near the horizon gives: its visible part is drawn.
+  constexpr int32_t r = 4'000'000;
+  for (const bool bogen : {false, true}) {
+    SCOPED_TRACE(bogen ? "Arc" : "Ellipse");
+    Neu(64, 48);
+    l.PinselArt(Pinselart::Klar);
+    if (bogen) {
+      l.Arc(32 - r, 20, 32 + r, 20 + 2 * r, 32 + r, 20 + r, 32 - r, 20 + r);  // the upper half
+    } else {
+      l.Ellipse(32 - r, 20, 32 + r, 20 + 2 * r);
+    }
+    EXPECT_EQ(Gezaehlt(QRect(0, 19, 64, 3), kWeiss), 64);
+    EXPECT_EQ(Alle(), 64);
+  }
+}
+
 TEST_F(LeinwandPixel, NeueFlaecheBeginntMitStandardStiftPinselUndSchrift) {
   l.StiftBreite(4);
   l.PinselArt(Pinselart::Klar);

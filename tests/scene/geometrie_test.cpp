@@ -32,10 +32,11 @@ TEST(Pixel, RundetHalbeZurGeradenZahlUndLaesstUnpassendesAus) {
       {53.5, 54},
       {37.5, 38},
       {202.5, 202},
-      {2147483647.4, INT32_MAX},
-      {2147483647.5, std::nullopt},
-      {-2147483648.5, INT32_MIN},
-      {-2147483649.0, std::nullopt},
+      {16777216.5, 16777216},  // the canvas's reach, 2^24
+      {16777217.0, std::nullopt},
+      {-16777216.4, -16777216},
+      {-16777217.0, std::nullopt},
+      {2147483647.0, std::nullopt},
       {7e14, std::nullopt},
       {nan, std::nullopt},
       {inf, std::nullopt},
@@ -199,7 +200,7 @@ TEST(Projektionen, WasNichtPasstFaelltWeg) {
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, 0, 1e12));
   EXPECT_FALSE(HorizontbogenPunkt(z, nan));
   EXPECT_FALSE(KreisPunkt(z, nan));
-  z.Metrik.MitteX = INT32_MAX;
+  z.Metrik.MitteX = kReichweite - 100;
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, 90, 0));
   EXPECT_TRUE(TagesbogenPunkt(z, 1080, -90, 0));
 }

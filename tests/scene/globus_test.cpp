@@ -113,13 +113,16 @@ TEST_F(GlobusTest, HimmelsscheibeUmDieMitteDesHorizontbogens) {
 }
 
 TEST_F(GlobusTest, RiesigerRadiusOhneUeberlauf) {
-  // 278 * radius exceeds 32 bits; a rectangle beyond the 32-bit range is
-  // left out.
-  FormResize(z, INT32_MAX, INT32_MAX);  // radius 429496729
+  // The disc is drawn while its rectangle lies within the canvas's reach
+  // and left out beyond it; 278 * radius (beyond 32 bits at the largest
+  // window) does not wrap round.
+  FormResize(z, 16'000'000, 16'000'000);  // radius 3200000
   HimmelsscheibeZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
-  EXPECT_EQ(l.aufrufe[0].p, (std::vector<int32_t>{607335219, 717225984, 1536792984, 1639972862}));
-  z.Metrik.MitteX = INT32_MAX - 10;
+  EXPECT_EQ(l.aufrufe[0].p, (std::vector<int32_t>{4525000, 5343750, 11450000, 12218750}));
+  z.Metrik.MitteX = kReichweite - 10;
+  HimmelsscheibeZeichnen(z, l);
+  FormResize(z, INT32_MAX, INT32_MAX);
   HimmelsscheibeZeichnen(z, l);
   EXPECT_EQ(l.aufrufe.size(), 1u);
 }

@@ -286,7 +286,7 @@ TEST_F(Tagesbogen, EntarteteGeometrieLaesstNurDasBetroffeneWeg) {
 }
 
 TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
-  // Coordinates near the end of the 32-bit range: what would not fit is
+  // Coordinates near the canvas's reach and beyond: what lies beyond it is
   // left out, nothing wraps round to a negative coordinate.
   const struct {
     const char* name;
@@ -294,8 +294,9 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
     int32_t mitte;  // 0: as the window gives it
     std::size_t mindestens;
   } faelle[] = {
-      {"groesstes Fenster", INT32_MAX, 0, 33},
-      {"Mitte am Ende des Bereichs", 1280, INT32_MAX - 100, 15},
+      {"Fenster am Rand der Reichweite", 16'000'000, 0, 33},
+      {"Mitte am Rand der Reichweite", 1280, kReichweite - 100, 15},
+      {"groesstes Fenster", INT32_MAX, 0, 0},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -308,7 +309,10 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
     EXPECT_GE(l.aufrufe.size(), f.mindestens);
     for (const Aufruf& a : l.aufrufe) {
       SCOPED_TRACE(Zeile(a));
-      for (const int32_t v : a.p) EXPECT_GE(v, 0);
+      for (const int32_t v : a.p) {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, kReichweite);
+      }
     }
   }
 }

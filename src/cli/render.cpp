@@ -51,12 +51,7 @@ class RenderOberflaeche : public OhneFenster {
   int32_t Gezeigt() const { return gezeigt_; }
 
   void NachrichtenVerarbeiten() override {
-    Laufzustand& z = kern->Zustand();
-    if (gezeigt_ >= letztes_) {
-      if (!z.Steuerung.StopAngefordert) kern->ButtonEndeClick();
-    } else if (z.Steuerung.Pausiert) {
-      kern->ButtonEinzelClick();
-    }
+    kern->BisBildSteuern(gezeigt_, letztes_);
   }
   int32_t BildschirmBreite() override { return flaeche_.Breite(); }
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }

@@ -530,6 +530,14 @@ void Kern::ButtonEndeClick() {
   ob_.BedienfeldGeaendert();
 }
 
+void Kern::BisBildSteuern(int32_t gezeigt, int32_t letztes) {
+  if (gezeigt >= letztes) {
+    if (!z_.Steuerung.StopAngefordert) ButtonEndeClick();
+  } else if (z_.Steuerung.Pausiert) {
+    ButtonEinzelClick();
+  }
+}
+
 void Kern::TrackBar1Change() {
   z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
   z_.Steuerung.BreiteVomRegler = true;

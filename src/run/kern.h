@@ -35,6 +35,9 @@ class Kern {
   void ButtonPauseClick();
   void ButtonEinzelClick();
   void ButtonEndeClick();
+  // For a port that plays a run up to one frame: once `letztes` frames are
+  // shown the run is stopped, before that a paused run steps on.
+  void BisBildSteuern(int32_t gezeigt, int32_t letztes);
   void TrackBar1Change();
   void EditBreiteChange();
   void RadioGroup1Click();

@@ -145,12 +145,7 @@ class BildOberflaeche : public OhneFenster {
   std::string daten;
 
   void NachrichtenVerarbeiten() override {
-    Laufzustand& z = kern->Zustand();
-    if (gezeigt_ >= letztes_) {
-      if (!z.Steuerung.StopAngefordert) kern->ButtonEndeClick();
-    } else if (z.Steuerung.Pausiert) {
-      kern->ButtonEinzelClick();
-    }
+    kern->BisBildSteuern(gezeigt_, letztes_);
   }
   int32_t BildschirmBreite() override { return b_; }
   int32_t BildschirmHoehe() override { return h_; }

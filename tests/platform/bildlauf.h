@@ -34,11 +34,7 @@ class BildPort : public OhneFenster {
   Kern* kern = nullptr;
 
   void NachrichtenVerarbeiten() override {
-    if (gezeigt_ >= letztes_) {
-      if (!kern->Zustand().Steuerung.StopAngefordert) kern->ButtonEndeClick();
-    } else if (kern->Zustand().Steuerung.Pausiert) {
-      kern->ButtonEinzelClick();
-    }
+    kern->BisBildSteuern(gezeigt_, letztes_);
   }
   int32_t BildschirmBreite() override { return flaeche_.Breite(); }
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }

@@ -102,6 +102,20 @@ void VomAequator(double phi, double& auf, double& unter) {
   if (unter > 180) unter -= 180.0;
 }
 
+// Transit, rise and set: day fractions, texts and summer-time flags.
+void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[3], std::string (&text)[3],
+                     const bool (&sommer)[3]) {
+  erg.ZeitKulmination = m[0];
+  erg.ZeitAufgang = m[1];
+  erg.ZeitUntergang = m[2];
+  erg.ZeitTextKulmination = std::move(text[0]);
+  erg.ZeitTextAufgang = std::move(text[1]);
+  erg.ZeitTextUntergang = std::move(text[2]);
+  erg.SommerzeitKulmination = sommer[0];
+  erg.SommerzeitAufgang = sommer[1];
+  erg.SommerzeitUntergang = sommer[2];
+}
+
 }  // namespace
 
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
@@ -153,15 +167,7 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   double unter = azimut[2];
   VomAequator(phi, auf, unter);
 
-  erg.ZeitKulmination = m[0];
-  erg.ZeitAufgang = m[1];
-  erg.ZeitUntergang = m[2];
-  erg.ZeitTextKulmination = text[0];
-  erg.ZeitTextAufgang = text[1];
-  erg.ZeitTextUntergang = text[2];
-  erg.SommerzeitKulmination = sommer[0];
-  erg.SommerzeitAufgang = sommer[1];
-  erg.SommerzeitUntergang = sommer[2];
+  ZeitenEintragen(erg, m, text, sommer);
   erg.AzimutAufgang = auf;
   erg.AzimutUntergang = unter;
   return erg;

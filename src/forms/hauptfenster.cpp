@@ -516,7 +516,21 @@ bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
       return true;
     }
   }
+  if (ereignis->type() == QEvent::Hide) FokusNachModalemFenster(objekt);
   return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void HauptFenster::FokusNachModalemFenster(QObject* objekt) {
+  auto* fenster = qobject_cast<QWidget*>(objekt);
+  if (fenster == nullptr || !fenster->isWindow() || !fenster->isModal()) return;
+  // Without a window manager nobody hands the keyboard back when a dialog
+  // closes, and the menu keys would be dead; the window below takes it.
+  QPointer<QWidget> darunter = fenster->parentWidget() ? fenster->parentWidget()->window() : this;
+  QTimer::singleShot(0, this, [darunter] {
+    if (darunter && darunter->isVisible() && QApplication::activeWindow() == nullptr) {
+      darunter->activateWindow();
+    }
+  });
 }
 
 }  // namespace velmora

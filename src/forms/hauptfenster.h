@@ -68,6 +68,7 @@ class HauptFenster : public QMainWindow {
   std::unique_ptr<Teile> t_;
 
   void MenueAnlegen();
+  void FokusNachModalemFenster(QObject* objekt);
   void MenueAbgleichen();
   // The "Datei" items: picture items once a frame is shown, the data item
   // while the listing has rows.

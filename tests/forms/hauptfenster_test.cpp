@@ -482,6 +482,17 @@ TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
   }
 }
 
+TEST_F(HauptfensterTest, NachEinemModalenFensterHatDasHauptfensterDieTasten) {
+  // Without a window manager nobody gives the keyboard back when a dialog
+  // closes (as after the print preview); the main window takes it itself.
+  ZeigenOhneStartbild();
+  QDialog dialog(fenster.get());
+  QTimer::singleShot(0, &dialog, &QDialog::reject);
+  dialog.exec();
+  QApplication::setActiveWindow(nullptr);  // as the X server leaves it
+  EXPECT_TRUE(Warten([this] { return QApplication::activeWindow() == fenster.get(); }, 2000));
+}
+
 TEST_F(HauptfensterTest, BeendenOhneLaufSchliesstSofort) {
   ZeigenOhneStartbild();
   Aktion("Beenden1")->trigger();

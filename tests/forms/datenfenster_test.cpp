@@ -15,6 +15,7 @@
 #include <string>
 
 #include "forms/bedienfeldfenster.h"
+#include "forms/fensterhilfe.h"
 #include "run/startzustand.h"
 #include "run/testport.h"
 
@@ -193,13 +194,6 @@ TEST_F(DatenfensterTest, SchliessenVersteckt) {
   EXPECT_EQ(Texte(true)[0], "2014 - 3 - 21");
 }
 
-bool Warten(const std::function<bool()>& bedingung) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung() && uhr.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return bedingung();
-}
-
 // Offscreen activates every window that is shown, whatever its flags ask,
 // so the flags are checked in Fenster; here: updating the shown
 // window, as each step of a run does, leaves the panel active and focused.
@@ -208,11 +202,11 @@ TEST_F(DatenfensterTest, AktualisierenLaesstDemBedienfeldDenFokus) {
   BedienfeldFenster feld(kern);
   feld.show();
   feld.activateWindow();
-  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &feld; }));
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &feld; }, 2000));
   auto* breite = feld.findChild<QLineEdit*>("EditBreite");
   ASSERT_NE(breite, nullptr);
   breite->setFocus();
-  ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() == breite; }));
+  ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() == breite; }, 2000));
 
   for (const char* datum : {"2014 - 3 - 21", "2014 - 3 - 22"}) {
     z.Daten.Datenfenster.LabelDatum = datum;

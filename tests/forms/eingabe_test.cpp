@@ -29,6 +29,7 @@
 #include "platform/bilderliste.h"
 #include "run/kern.h"
 #include "zustand/laufzustand.h"
+#include "forms/fensterhilfe.h"
 
 namespace velmora::test {
 namespace {
@@ -119,11 +120,6 @@ TEST(Warten, EingabenBleibenBisZurNaechstenNachrichtenverarbeitung) {
   EXPECT_EQ(klicks, 1);
   ob.NachrichtenVerarbeiten();
   EXPECT_EQ(klicks, 2);
-}
-
-const ErdReihen& Reihen() {
-  static const ErdReihenErgebnis ergebnis = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
-  return ergebnis.reihen;
 }
 
 // The main window and the control panel past the start screen, in the

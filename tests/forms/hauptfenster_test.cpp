@@ -41,25 +41,10 @@
 #include "run/kern.h"
 #include "run/startzustand.h"
 #include "zustand/laufzustand.h"
+#include "forms/fensterhilfe.h"
 
 namespace velmora::test {
 namespace {
-
-const ErdReihen& Reihen() {
-  static const ErdReihenErgebnis ergebnis = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
-  return ergebnis.reihen;
-}
-
-// Processes events until `bedingung` holds; false after `ms` without it.
-bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 class HauptfensterTest : public ::testing::Test {
  protected:

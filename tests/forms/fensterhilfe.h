@@ -1,0 +1,29 @@
+// What the window tests share: the coefficient series and waiting for the
+// event loop.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+#include "astro/erdreihen.h"
+
+namespace velmora::test {
+
+inline const ErdReihen& Reihen() {
+  static const ErdReihenErgebnis ergebnis = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
+  return ergebnis.reihen;
+}
+
+// Processes events until `bedingung` holds; false after `ms` without it.
+inline bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!bedingung()) {
+    if (uhr.elapsed() > ms) return false;
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+}  // namespace velmora::test

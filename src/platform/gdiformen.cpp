@@ -2,8 +2,13 @@
 
 #include "astro/kalender.h"
 
+#include <QColor>
+#include <QLineF>
+#include <QRect>
+#include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace velmora::gdi {
@@ -77,6 +82,80 @@ bool Kappen(double& x1, double& y1, double& x2, double& y2, double xmin, double 
   x1 += t0 * dx;
   y1 += t0 * dy;
   return true;
+}
+
+void LinieMalen(QPainter& p, const QPen& stift, double x1, double y1, double x2, double y2,
+                int breite, int hoehe) {
+  const double rand = stift.widthF() + 2;
+  if (!Kappen(x1, y1, x2, y2, -rand, -rand, breite + rand, hoehe + rand)) return;
+  p.setPen(stift);
+  // Pixel centres lie at +0.5.
+  p.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+}
+
+namespace {
+// The ordered box of a shape; false when it is out of reach or empty.
+bool Geordnet(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t& l, int32_t& t, int32_t& r,
+              int32_t& b) {
+  if (!AlleInReichweite(x1, y1, x2, y2)) return false;
+  l = std::min(x1, x2);
+  r = std::max(x1, x2);
+  t = std::min(y1, y2);
+  b = std::max(y1, y2);
+  return r - l >= 1 && b - t >= 1;
+}
+}  // namespace
+
+void EllipseMalen(QPainter& p, const QPen& stift, const Pinsel& pinsel, int32_t x1, int32_t y1,
+                  int32_t x2, int32_t y2) {
+  int32_t l, t, r, b;
+  if (!Geordnet(x1, y1, x2, y2, l, t, r, b)) return;
+  if (pinsel.art == Pinselart::Solid) {
+    p.setBrush(QColor(AlsRgb(pinsel.farbe)));
+  } else {
+    p.setBrush(Qt::NoBrush);
+  }
+  p.setPen(stift);
+  p.drawEllipse(Kasten(l, t, r, b));
+}
+
+void BogenMalen(QPainter& p, const QPen& stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  int32_t l, t, r, b;
+  if (!Geordnet(x1, y1, x2, y2, l, t, r, b)) return;
+  const Bogen bogen = BogenWinkel(l, t, r, b, x3, y3, x4, y4);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(stift);
+  p.drawArc(Kasten(l, t, r, b), bogen.start, bogen.spanne);
+}
+
+void TextMalen(QPainter& p, const QFont& schrift, const QFontMetrics& metrik, const Pinsel& pinsel,
+               Farbe farbe, int32_t x, int32_t y, const std::string& text) {
+  if (text.empty() || !AlleInReichweite(x, y)) return;
+  const QString s = QString::fromStdString(text);
+  const int oberlaenge = metrik.ascent();
+  if (pinsel.art == Pinselart::Solid) {
+    p.fillRect(QRect(x, y, metrik.horizontalAdvance(s), oberlaenge + metrik.descent()),
+               QColor(AlsRgb(pinsel.farbe)));
+  }
+  p.setFont(schrift);
+  p.setPen(QColor(AlsRgb(farbe)));
+  p.drawText(QPoint(x, y + oberlaenge), s);
+}
+
+void BildMalen(QPainter& p, const QImage& quelle, int32_t links, int32_t oben, int32_t rechts,
+               int32_t unten) {
+  if (!AlleInReichweite(links, oben, rechts, unten)) return;
+  if (links == rechts || oben == unten || quelle.isNull()) return;
+  // Stretching is nearest-neighbour (no smooth transform).
+  const bool spiegelX = rechts < links, spiegelY = unten < oben;
+  const QRect ziel(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links),
+                   std::abs(unten - oben));
+  if (spiegelX || spiegelY) {
+    p.drawImage(ziel, quelle.mirrored(spiegelX, spiegelY));
+  } else {
+    p.drawImage(ziel, quelle);
+  }
 }
 
 }  // namespace velmora::gdi

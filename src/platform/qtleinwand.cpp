@@ -3,10 +3,7 @@
 #include "platform/gdiformen.h"
 
 #include <QColor>
-#include <QLineF>
 #include <QPen>
-#include <QRect>
-#include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -16,13 +13,7 @@
 
 namespace velmora {
 
-namespace {
-
 using gdi::AlsRgb;
-using gdi::Kasten;
-using gdi::Nah;
-
-}  // namespace
 
 QtLeinwand::QtLeinwand(const Bilderliste& bilder) : bilder_(bilder) {}
 
@@ -154,50 +145,22 @@ void QtLeinwand::DuenneLinie(int64_t x1, int64_t y1, int64_t x2, int64_t y2, boo
 }
 
 void QtLeinwand::BreiteLinie(double x1, double y1, double x2, double y2) {
-  QPainter* p = Maler();
-  if (p == nullptr) return;
-  const QPen stift = FormStift();
-  const double rand = stift.widthF() + 2;
-  if (!gdi::Kappen(x1, y1, x2, y2, -rand, -rand, breite_ + rand, hoehe_ + rand)) return;
-  p->setPen(stift);
-  // Pixel centres lie at +0.5.
-  p->drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+  if (QPainter* p = Maler()) gdi::LinieMalen(*p, FormStift(), x1, y1, x2, y2, breite_, hoehe_);
 }
 
 void QtLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (blind_) return;
   Merken(Aufruf::Art::Ellipse, {x1, y1, x2, y2});
-  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
-  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
-  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
-  if (r - l < 1 || b - t < 1) return;
-  QPainter* p = Maler();
-  if (p == nullptr) return;
-  const Pinsel& pinsel = AktuellerPinsel();
-  if (pinsel.art == Pinselart::Solid) {
-    p->setBrush(QColor(AlsRgb(pinsel.farbe)));
-  } else {
-    p->setBrush(Qt::NoBrush);
+  if (QPainter* p = Maler()) {
+    gdi::EllipseMalen(*p, FormStift(), AktuellerPinsel(), x1, y1, x2, y2);
   }
-  p->setPen(FormStift());
-  p->drawEllipse(Kasten(l, t, r, b));
 }
 
 void QtLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4) {
   if (blind_) return;
   Merken(Aufruf::Art::Arc, {x1, y1, x2, y2, x3, y3, x4, y4});
-  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
-  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
-  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
-  if (r - l < 1 || b - t < 1) return;
-  QPainter* p = Maler();
-  if (p == nullptr) return;
-
-  const gdi::Bogen bogen = gdi::BogenWinkel(l, t, r, b, x3, y3, x4, y4);
-  p->setBrush(Qt::NoBrush);
-  p->setPen(FormStift());
-  p->drawArc(Kasten(l, t, r, b), bogen.start, bogen.spanne);
+  if (QPainter* p = Maler()) gdi::BogenMalen(*p, FormStift(), x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 QFont QtLeinwand::QtSchrift(const Schrift& s) {
@@ -228,20 +191,10 @@ void QtLeinwand::SchriftAktualisieren() {
 void QtLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
   if (blind_) return;
   if (Aufruf* a = Merken(Aufruf::Art::Text, {x, y})) a->text = text;
-  if (text.empty() || !Nah(x) || !Nah(y)) return;
   QPainter* p = Maler();
   if (p == nullptr) return;
   SchriftAktualisieren();
-  const QString s = QString::fromStdString(text);
-  const int oberlaenge = metrik_->ascent();
-  const Pinsel& pinsel = AktuellerPinsel();
-  if (pinsel.art == Pinselart::Solid) {
-    p->fillRect(QRect(x, y, metrik_->horizontalAdvance(s), oberlaenge + metrik_->descent()),
-                QColor(AlsRgb(pinsel.farbe)));
-  }
-  p->setFont(schrift_);
-  p->setPen(QColor(AlsRgb(AktuelleSchrift().farbe)));
-  p->drawText(QPoint(x, y + oberlaenge), s);
+  gdi::TextMalen(*p, schrift_, *metrik_, AktuellerPinsel(), AktuelleSchrift().farbe, x, y, text);
 }
 
 int32_t QtLeinwand::TextWidth(const std::string& text) {
@@ -264,22 +217,10 @@ void QtLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rech
     a->bild = bild;
     a->transparent = transparent;
   }
-  if (!Nah(links) || !Nah(oben) || !Nah(rechts) || !Nah(unten)) return;
-  if (links == rechts || oben == unten) return;
-  const QImage& quelle = transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild);
-  if (quelle.isNull()) return;
   QPainter* p = Maler();
   if (p == nullptr) return;
-  // Stretching is nearest-neighbour (no smooth transform); an inverted
-  // rectangle mirrors the picture.
-  const bool spiegelX = rechts < links, spiegelY = unten < oben;
-  const QRect ziel(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links),
-                   std::abs(unten - oben));
-  if (spiegelX || spiegelY) {
-    p->drawImage(ziel, quelle.mirrored(spiegelX, spiegelY));
-  } else {
-    p->drawImage(ziel, quelle);
-  }
+  gdi::BildMalen(*p, transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild), links, oben,
+                 rechts, unten);
 }
 
 }  // namespace velmora

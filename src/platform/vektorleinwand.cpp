@@ -1,22 +1,15 @@
 #include "platform/vektorleinwand.h"
 
-#include <QColor>
 #include <QFontMetrics>
-#include <QLineF>
 #include <QPen>
 #include <QRect>
 #include <QString>
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/gdiformen.h"
 #include "platform/qtleinwand.h"
 
 namespace velmora {
-
-using gdi::AlsRgb;
-using gdi::Kasten;
-using gdi::Nah;
 
 VektorLeinwand::VektorLeinwand(QPainter& maler, const Bilderliste& bilder, int breite, int hoehe)
     : maler_(maler), bilder_(bilder), breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0)) {}
@@ -44,56 +37,22 @@ const QFont& VektorLeinwand::Font() {
 
 void VektorLeinwand::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 == x2 && y1 == y2) return;  // draws nothing, as on the screen
-  const QPen stift = Stift();
-  const double rand = stift.widthF() + 2;
-  double ax = x1, ay = y1, bx = x2, by = y2;
-  if (!gdi::Kappen(ax, ay, bx, by, -rand, -rand, breite_ + rand, hoehe_ + rand)) return;
-  maler_.setPen(stift);
-  // Pixel centres lie at +0.5.
-  maler_.drawLine(QLineF(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5));
+  gdi::LinieMalen(maler_, Stift(), x1, y1, x2, y2, breite_, hoehe_);
 }
 
 void VektorLeinwand::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
-  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
-  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
-  if (r - l < 1 || b - t < 1) return;
-  const Pinsel& pinsel = AktuellerPinsel();
-  if (pinsel.art == Pinselart::Solid) {
-    maler_.setBrush(QColor(AlsRgb(pinsel.farbe)));
-  } else {
-    maler_.setBrush(Qt::NoBrush);
-  }
-  maler_.setPen(Stift());
-  maler_.drawEllipse(Kasten(l, t, r, b));
+  gdi::EllipseMalen(maler_, Stift(), AktuellerPinsel(), x1, y1, x2, y2);
 }
 
 void VektorLeinwand::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                          int32_t x4, int32_t y4) {
-  if (!Nah(x1) || !Nah(y1) || !Nah(x2) || !Nah(y2)) return;
-  const int32_t l = std::min(x1, x2), r = std::max(x1, x2);
-  const int32_t t = std::min(y1, y2), b = std::max(y1, y2);
-  if (r - l < 1 || b - t < 1) return;
-  const gdi::Bogen bogen = gdi::BogenWinkel(l, t, r, b, x3, y3, x4, y4);
-  maler_.setBrush(Qt::NoBrush);
-  maler_.setPen(Stift());
-  maler_.drawArc(Kasten(l, t, r, b), bogen.start, bogen.spanne);
+  gdi::BogenMalen(maler_, Stift(), x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void VektorLeinwand::TextOut(int32_t x, int32_t y, const std::string& text) {
-  if (text.empty() || !Nah(x) || !Nah(y)) return;
   const QFont& schrift = Font();
-  const QFontMetrics metrik(schrift);
-  const QString s = QString::fromStdString(text);
-  const int oberlaenge = metrik.ascent();
-  const Pinsel& pinsel = AktuellerPinsel();
-  if (pinsel.art == Pinselart::Solid) {
-    maler_.fillRect(QRect(x, y, metrik.horizontalAdvance(s), oberlaenge + metrik.descent()),
-                    QColor(AlsRgb(pinsel.farbe)));
-  }
-  maler_.setFont(schrift);
-  maler_.setPen(QColor(AlsRgb(AktuelleSchrift().farbe)));
-  maler_.drawText(QPoint(x, y + oberlaenge), s);
+  gdi::TextMalen(maler_, schrift, QFontMetrics(schrift), AktuellerPinsel(),
+                 AktuelleSchrift().farbe, x, y, text);
 }
 
 int32_t VektorLeinwand::TextWidth(const std::string& text) {
@@ -106,19 +65,8 @@ int32_t VektorLeinwand::BildHoehe(int bild) { return bilder_.Bild(bild).height()
 
 void VektorLeinwand::StretchDraw(int bild, int32_t links, int32_t oben, int32_t rechts,
                                  int32_t unten, bool transparent) {
-  if (!Nah(links) || !Nah(oben) || !Nah(rechts) || !Nah(unten)) return;
-  if (links == rechts || oben == unten) return;
-  const QImage& quelle = transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild);
-  if (quelle.isNull()) return;
-  // An inverted rectangle mirrors the picture.
-  const bool spiegelX = rechts < links, spiegelY = unten < oben;
-  const QRect ziel(std::min(links, rechts), std::min(oben, unten), std::abs(rechts - links),
-                   std::abs(unten - oben));
-  if (spiegelX || spiegelY) {
-    maler_.drawImage(ziel, quelle.mirrored(spiegelX, spiegelY));
-  } else {
-    maler_.drawImage(ziel, quelle);
-  }
+  gdi::BildMalen(maler_, transparent ? bilder_.Transparent(bild) : bilder_.Bild(bild), links, oben,
+                 rechts, unten);
 }
 
 void Abspielen(const std::vector<Aufruf>& aufrufe, Leinwand& ziel) {

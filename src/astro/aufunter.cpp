@@ -51,10 +51,31 @@ double Interpoliert(const double (&v)[3], double n) {
   return v[1] + n / 2.0 * ((v[2] - v[0]) + n * (v[0] + v[2] - 2.0 * v[1]));
 }
 
+// The Sun's place at the day fraction m in UT: the hour angle and the
+// interpolated declination, degrees.
+struct Sonnenort {
+  double stundenwinkel;
+  double deklination;
+};
+
+Sonnenort OrtZurZeit(const Dreitageort& o, double theta0, double deltaT, double laenge, double m) {
+  const double theta = Winkel360(theta0 + 360.985647 * m);
+  const double n = m + deltaT / 86400.0;
+  return {Winkel360(theta - laenge - Interpoliert(o.alpha, n)), Interpoliert(o.delta, n)};
+}
+
+// Azimuth from the hour angle and declination, in -90..90 (the quadrant is
+// settled by the caller).
+double AzimutRoh(double phi, const Sonnenort& s) {
+  return std::atan(SinG(s.stundenwinkel) / (CosG(s.stundenwinkel) * SinG(phi) -
+                                            std::tan(s.deklination * kGrad) * CosG(phi))) /
+         kGrad;
+}
+
 // One correction step of the transit (i = 0), rise (1) or set (2) at the
 // day fraction m in UT; returns the corrected fraction in the chosen time
-// scale, the altitude at transit into `hoehe`, the azimuth and the
-// corrected fraction in UT, not brought into 0..1.
+// scale, the altitude at the first estimate, the azimuth at the corrected
+// instant and the corrected fraction in UT, not brought into 0..1.
 struct Ereignis {
   double m;
   double hoehe;
@@ -66,11 +87,9 @@ Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double the
                     int i, double m) {
   const double phi = ein.Breite;
   const double laenge = ein.Laenge;
-  const double theta = Winkel360(theta0 + 360.985647 * m);
-  const double n = m + deltaT / 86400.0;
-  const double a = Interpoliert(o.alpha, n);
-  const double d = Interpoliert(o.delta, n);
-  const double h_winkel = Winkel360(theta - laenge - a);
+  const Sonnenort s = OrtZurZeit(o, theta0, deltaT, laenge, m);
+  const double h_winkel = s.stundenwinkel;
+  const double d = s.deklination;
   const double h = std::asin(SinG(phi) * SinG(d) + CosG(phi) * CosG(d) * CosG(h_winkel)) / kGrad;
   if (i == 0) {
     m += -h_winkel / 360.0;
@@ -78,14 +97,14 @@ Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double the
     m += (h - ein.Standardhoehe) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
   }
   const double ut = m;
+  // Rise and set: the Sun's azimuth at the corrected instant, where it
+  // stands at the standard altitude.
+  const double azimut = i == 0 ? 0.0 : AzimutRoh(phi, OrtZurZeit(o, theta0, deltaT, laenge, ut));
   if (ein.Ortszeit) {
     m -= laenge / 360.0;
   } else if (ein.MEZ) {
     m += 1.0 / 24.0;
   }
-  const double azimut =
-      std::atan(SinG(h_winkel) / (CosG(h_winkel) * SinG(phi) - std::tan(d * kGrad) * CosG(phi))) /
-      kGrad;
   return {TagesbruchNormieren(m), h, azimut, ut};
 }
 

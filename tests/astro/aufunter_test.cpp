@@ -55,19 +55,21 @@ TEST_F(AufUnterTest, BekannteTage) {
     const char *kulmination, *aufgang, *untergang;  // UT
     double azAufgang, azUntergang, mittagshoehe;
   };
+  // Azimuths as PyEphem gives them at the event (Sun's centre at h0, no
+  // refraction), to within 0.02 deg.
   const Fall faelle[] = {
       // Local noon at 10 deg East is 40 min before 12:00 UT, shifted by the
       // equation of time.
-      {"53.5N 10E equinox", 53.5, -10, 2014, 3, 21, kHoeheNormal, "11:27", "05:21", "17:35", -91.4,
-       91.5, 36.8},
+      {"53.5N 10E equinox", 53.5, -10, 2014, 3, 21, kHoeheNormal, "11:27", "05:21", "17:35",
+       -91.466, 91.805, 36.8},
       // Southern latitude: azimuths from the North.
       {"33.9S 18.4E December", -33.9, -18.4, 2014, 12, 21, kHoeheNormal, "10:44", "03:32", "17:57",
-       -119.3, 119.2, 79.5},
-      {"53.5N 10E June", 53.5, -10, 2014, 6, 21, kHoeheNormal, "11:22", "02:51", "19:53", -133.51,
-       133.47, 59.94},
+       -119.268, 119.271, 79.5},
+      {"53.5N 10E June", 53.5, -10, 2014, 6, 21, kHoeheNormal, "11:22", "02:51", "19:53", -133.494,
+       133.494, 59.94},
       // The geometric horizon shortens the day by a quarter of an hour.
       {"53.5N 10E June, h0 0", 53.5, -10, 2014, 6, 21, kHoeheGeometrisch, "11:22", "02:58", "19:45",
-       -131.97, 131.93, 59.94},
+       -131.955, 131.955, 59.94},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -83,8 +85,8 @@ TEST_F(AufUnterTest, BekannteTage) {
     EXPECT_EQ(r.ZeitTextKulmination, f.kulmination);
     EXPECT_EQ(r.ZeitTextAufgang, f.aufgang);
     EXPECT_EQ(r.ZeitTextUntergang, f.untergang);
-    EXPECT_NEAR(r.AzimutAufgang, f.azAufgang, 0.05) << r.AzimutAufgang;
-    EXPECT_NEAR(r.AzimutUntergang, f.azUntergang, 0.05) << r.AzimutUntergang;
+    EXPECT_NEAR(r.AzimutAufgang, f.azAufgang, 0.02) << r.AzimutAufgang;
+    EXPECT_NEAR(r.AzimutUntergang, f.azUntergang, 0.02) << r.AzimutUntergang;
     EXPECT_NEAR(r.Mittagshoehe, f.mittagshoehe, 0.1) << r.Mittagshoehe;
   }
 }

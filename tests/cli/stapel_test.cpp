@@ -68,7 +68,7 @@ TEST(Stapel, StandardlaufKopfUndEinJahr) {
   EXPECT_EQ(
       z[6],
       "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt(UT)");
-  EXPECT_EQ(z[8], "1\t2014 - 3 - 21\t-91.36\t91.54\t36.80\t05:21\t17:35");
+  EXPECT_EQ(z[8], "1\t2014 - 3 - 21\t-91.47\t91.81\t36.80\t05:21\t17:35");
   EXPECT_EQ(z.back().rfind("365\t2015 - 3 - 20\t", 0), 0u) << z.back();
 }
 
@@ -203,7 +203,7 @@ TEST(Stapel, CsvMitDezimalpunkt) {
   const auto z = e.Zeilen();
   ASSERT_EQ(z.size(), 1u + 365u);
   EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt");
-  EXPECT_EQ(z[1], "1,2014-03-21,-91.36,91.54,36.80,05:21,17:35");
+  EXPECT_EQ(z[1], "1,2014-03-21,-91.47,91.81,36.80,05:21,17:35");
 }
 
 // The CSV read back with a CSV reader holds the text listing's rows: the

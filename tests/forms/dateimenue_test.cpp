@@ -197,9 +197,9 @@ TEST_F(DateimenueTest, DatenSpeichernAlsTextUndAlsCsv) {
   EXPECT_TRUE(gueltig);
   ASSERT_EQ(csv.size(), 366u);
   EXPECT_EQ(csv[0][1], "Datum");
-  // The memo shows "2014 - 3 - 21" and "-91,36" under German settings.
-  EXPECT_EQ(port.listenzeilen[0], "1\t2014 - 3 - 21\t-91,36\t91,54\t36,80\t05:21\t17:35");
-  EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.36", "91.54", "36.80", "05:21",
+  // The memo shows "2014 - 3 - 21" and "-91,47" under German settings.
+  EXPECT_EQ(port.listenzeilen[0], "1\t2014 - 3 - 21\t-91,47\t91,81\t36,80\t05:21\t17:35");
+  EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.47", "91.81", "36.80", "05:21",
                                                "17:35"}));
   EXPECT_EQ(csv[365][0], "365");
 }

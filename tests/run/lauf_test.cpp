@@ -71,8 +71,8 @@ TEST_F(LaufTest, ErsteZeileUndDezimaltrenner) {
     const char* aufgang;
   };
   const Fall faelle[] = {
-      {',', "1\t2014 - 3 - 21\t-91,36\t91,54\t36,80\t05:21\t17:35", "-91,36"},
-      {'.', "1\t2014 - 3 - 21\t-91.36\t91.54\t36.80\t05:21\t17:35", "-91.36"},
+      {',', "1\t2014 - 3 - 21\t-91,47\t91,81\t36,80\t05:21\t17:35", "-91,47"},
+      {'.', "1\t2014 - 3 - 21\t-91.47\t91.81\t36.80\t05:21\t17:35", "-91.47"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.trenner);

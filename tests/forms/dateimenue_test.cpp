@@ -202,6 +202,14 @@ TEST_F(DateimenueTest, DatenSpeichernAlsTextUndAlsCsv) {
   EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.47", "91.81", "36.80", "05:21",
                                                "17:35"}));
   EXPECT_EQ(csv[365][0], "365");
+
+  // The suffix decides in any case, whichever filter is chosen.
+  ziel = tmp.filePath("LISTE.CSV");
+  filterWahl = QStringLiteral("Text wie angezeigt (*.txt)");
+  Aktion("Datenspeichern1")->trigger();
+  QFile gross(ziel);
+  ASSERT_TRUE(gross.open(QIODevice::ReadOnly));
+  EXPECT_EQ(CsvLesen(gross.readAll().toStdString()), csv);
 }
 
 TEST_F(DateimenueTest, DruckenNimmtBildUndListeDesAugenblicks) {

@@ -315,15 +315,21 @@ TEST_F(KreisbildTest, BildInSeinerFolge) {
     SCOPED_TRACE(f.name);
     Laufen(f.start);
     const bool nord = z.Eingabe.GeoBreite >= 0;
-    const auto jr = KreisPunkt(z, z.Wenden.JuniAufgang).value();
-    const auto js = KreisPunkt(z, z.Wenden.JuniUntergang).value();
-    const auto dr = KreisPunkt(z, z.Wenden.DezemberAufgang).value();
-    const auto ds = KreisPunkt(z, z.Wenden.DezemberUntergang).value();
-    const int32_t k1 = static_cast<int32_t>(RundeGerade((jr.y - js.y) / 4.0));
-    const int32_t k2 = static_cast<int32_t>(RundeGerade((dr.y - ds.y) / 4.0));
-    const int32_t yH =
-        562 + static_cast<int32_t>(RundeGerade(
-                  std::sin((90 - z.Metrik.HeuteWinkel) * std::numbers::pi / 180) * 320));
+    // An azimuth A on the circle about (640, 562) of radius 320, seen from
+    // above with the equator side down: x = 640 - 320 sin A, y = 562 + 320 cos A.
+    auto aufDemKreis = [](double azimut) {
+      const double a = azimut * std::numbers::pi / 180;
+      return Punkt{640 - static_cast<int32_t>(std::nearbyint(320 * std::sin(a))),
+                   562 + static_cast<int32_t>(std::nearbyint(320 * std::cos(a)))};
+    };
+    const Punkt jr = aufDemKreis(z.Wenden.JuniAufgang);
+    const Punkt js = aufDemKreis(z.Wenden.JuniUntergang);
+    const Punkt dr = aufDemKreis(z.Wenden.DezemberAufgang);
+    const Punkt ds = aufDemKreis(z.Wenden.DezemberUntergang);
+    const int32_t k1 = static_cast<int32_t>(std::nearbyint((jr.y - js.y) / 4.0));
+    const int32_t k2 = static_cast<int32_t>(std::nearbyint((dr.y - ds.y) / 4.0));
+    const int32_t yH = 562 + static_cast<int32_t>(std::nearbyint(
+                                 320 * std::cos(z.Metrik.HeuteWinkel * std::numbers::pi / 180)));
 
     struct Erwartet {
       Art art;

@@ -21,6 +21,7 @@ class StapelOberflaeche : public OhneFenster {
   std::vector<std::string> kopf;
   std::vector<std::string> zeilen;
   std::vector<std::string> meldungen;
+  std::vector<std::string> hinweise;  // notes that do not fail the run
 
   void NachrichtenVerarbeiten() override {
     Laufzustand& z = kern->Zustand();
@@ -30,8 +31,8 @@ class StapelOberflaeche : public OhneFenster {
       kern->ButtonEndeClick();
     }
   }
-  void Meldung(const std::string& text, const std::string&) override {
-    meldungen.push_back(text);
+  void Meldung(const std::string& text, const std::string& titel) override {
+    (titel == kHinweis ? hinweise : meldungen).push_back(text);
   }
   void MemoSetzen(const std::vector<std::string>& z) override {
     kopf = z;
@@ -105,6 +106,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
     for (const auto& zeile : ob.kopf) aus << zeile << "\n";
     for (const auto& zeile : ob.zeilen) aus << zeile << "\n";
   }
+  for (const auto& h : ob.hinweise) fehler << h << "\n";
   // A full disk must not pass for success.
   aus.flush();
   if (!aus) {

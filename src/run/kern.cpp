@@ -276,6 +276,12 @@ void Kern::TagesSchleife() {
     if (Kreismodus(z_) && !z_.Steuerung.StopAngefordert) KreisSchritt();
     if (!SchrittAbschliessen()) return;
   }
+  // The open-ended variants stop at the last year the program computes;
+  // without a word the run would seem to have stalled.
+  if (z_.Eingabe.Laufart != Laufvariante::Jahreslauf && !z_.Steuerung.StopAngefordert &&
+      z_.Lauf.Schritt >= z_.Lauf.Schrittzahl) {
+    ob_.Meldung(kJahresendeMeldung, kHinweis);
+  }
 }
 
 // The circle's radius and the year ring before the first step.

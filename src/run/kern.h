@@ -16,6 +16,12 @@
 
 namespace velmora {
 
+// The note when an open-ended run reaches the last year the program
+// computes, and the title of such notes (no input error).
+inline constexpr const char* kJahresendeMeldung =
+    "Der Lauf endet hier: Das Programm rechnet nur bis zum Jahr 5000.";
+inline constexpr const char* kHinweis = "Hinweis";
+
 class Kern {
  public:
   Kern(Laufzustand& z, Sonnenrechner& sonne, Oberflaeche& ob, Szene& szene)

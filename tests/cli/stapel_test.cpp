@@ -97,6 +97,17 @@ TEST(Stapel, LaufEndetWennKeineZeilenMehrKommen) {
   }
 }
 
+// A pulsing run from the last December the program computes ends at the
+// limit: the listing is whole, the note goes to stderr, and it is no error.
+TEST(Stapel, LaufBisZumJahr5000SagtWarumErEndet) {
+  const Ergebnis e = Velmora("--listing --mode horizon-circle --variant 3 --date 4999-12-01");
+  EXPECT_EQ(e.status, 0);
+  EXPECT_EQ(e.fehler, "Der Lauf endet hier: Das Programm rechnet nur bis zum Jahr 5000.\n");
+  const std::vector<std::string> z = e.Zeilen();
+  ASSERT_FALSE(z.empty());
+  EXPECT_EQ(z.back().substr(0, 4), "366\t");
+}
+
 TEST(Stapel, FalscheArgumenteZeigenDieBenutzung) {
   for (const char* argumente :
        {"--lsting", "--listing --bogus 1", "--listing --variant 4", "--listing --mode",

@@ -748,13 +748,25 @@ TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
     Start();
     EXPECT_EQ(z.Lauf.Schrittzahl, schritte);
   }
-  // From 4999 the run ends by itself after 366 days.
+  // From 4999 the run ends by itself after 366 days, and says why.
   kern.EditSetzen(Edit::Jahr, "4999");
   szene.n.clear();
+  port.meldungen.clear();
   Start();
   EXPECT_EQ(z.Lauf.Schrittzahl, 366);
   EXPECT_EQ(szene.n["Tagesbogen"], 366);
   EXPECT_FALSE(z.Steuerung.StopAngefordert);
+  ASSERT_EQ(port.meldungen.size(), 1u);
+  EXPECT_EQ(port.meldungen[0].text, kJahresendeMeldung);
+  EXPECT_EQ(port.meldungen[0].titel, kHinweis);
+
+  // A stopped run and a year run end without it.
+  port.meldungen.clear();
+  port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
+  Start();
+  kern.RadioIndexSetzen(0);
+  Start();
+  EXPECT_TRUE(port.meldungen.empty());
 }
 
 // --- "&Start" during a run ---------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "astro/kalender.h"
+#include "astro/sonne.h"
 #include "daten/datei.h"
 #include "daten/datenordner.h"
 
@@ -128,6 +130,27 @@ ErdReihenErgebnis ErdReihenLesen(std::string_view text) {
   return leser.Ende();
 }
 
+bool ErdReihenPlausibel(const ErdReihen& reihen) {
+  // Meeus, example 25.b: the Earth at L = 19.907372, B = -0.000179 degrees,
+  // R = 0.99760775 au, seen from it the Sun opposite.
+  const SonneGeo beispiel = SonneGeozentrisch(reihen, 2448908.5);
+  if (!(std::abs(beispiel.Theta - 199.907372) < 1e-4 && std::abs(beispiel.Beta - 0.000179) < 1e-5 &&
+        std::abs(beispiel.R - 0.99760775) < 1e-6)) {
+    return false;
+  }
+  constexpr double kJ2000 = 2451545.0;
+  for (double jd = kJ2000; jd < kJ2000 + 40 * 365.25; jd += 37.3) {
+    const SonneGeo s = SonneGeozentrisch(reihen, jd);
+    const SonneGeo morgen = SonneGeozentrisch(reihen, jd + 1.0);
+    const double bewegung = Winkel360(morgen.Theta - s.Theta);
+    if (!(s.R > 0.98 && s.R < 1.02 && std::abs(s.Beta) < 0.001 && bewegung > 0.95 &&
+          bewegung < 1.03)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei) {
   RegulaereDatei ein(datei);
   if (ein.Status() == DateiStatus::Fehlt) return {ErdReihenFehler::DateiFehlt, {}};
@@ -140,7 +163,9 @@ ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei) {
     if (gelesen == 0) break;
     if (!leser.Weiter({puffer.data(), static_cast<std::size_t>(gelesen)})) break;
   }
-  return leser.Ende();
+  ErdReihenErgebnis e = leser.Ende();
+  if (e.ok() && !ErdReihenPlausibel(e.reihen)) e.fehler = ErdReihenFehler::Unplausibel;
+  return e;
 }
 
 std::filesystem::path ErdReihenPfad(const std::filesystem::path& programmOrdner) {

@@ -46,6 +46,7 @@ enum class ErdReihenFehler {
   ZuWenigeZahlen,    // the file ends before the 600th number
   Nullzeichen,       // a NUL byte before the 600th number: not a text file
   ZuGross,           // no 600 numbers in the first kErdReihenHoechstBytes bytes
+  Unplausibel,       // numbers that do not give the Earth's known orbit
 };
 
 // Far above any real file (the shipped one has about 10 KB); a text that
@@ -64,9 +65,16 @@ struct ErdReihenErgebnis {
 // digits). Anything after the 600th number is ignored.
 ErdReihenErgebnis ErdReihenLesen(std::string_view text);
 
-// Reads the coefficient file. Reads no more of it than the 600 numbers need.
-// Only a regular file is read (a FIFO or device is NichtLesbar, found
-// without blocking).
+// Whether the series give the Earth's known place: Meeus' worked example
+// for 1992 October 13.0, and over the years 2000 to 2040 a distance from
+// the Sun of 0.98 to 1.02 au, a latitude under 0.001 degrees and a daily
+// motion of 0.95 to 1.03 degrees. A damaged coefficient that still parses
+// (1e300, a changed frequency) fails here.
+bool ErdReihenPlausibel(const ErdReihen& reihen);
+
+// Reads the coefficient file and checks it with ErdReihenPlausibel. Reads
+// no more of it than the 600 numbers need. Only a regular file is read (a
+// FIFO or device is NichtLesbar, found without blocking).
 ErdReihenErgebnis ErdReihenLaden(const std::filesystem::path& datei);
 
 // Where the program looks for the coefficient file: "Er.txt" in the data

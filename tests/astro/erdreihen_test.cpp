@@ -44,6 +44,8 @@ const char* Name(F f) {
       return "Nullzeichen";
     case F::ZuGross:
       return "ZuGross";
+    case F::Unplausibel:
+      return "Unplausibel";
   }
   return "?";
 }
@@ -58,6 +60,14 @@ double Zahl(const ErdReihen& r, int i) {
 std::vector<std::string> Nummern(int n) {
   std::vector<std::string> v;
   for (int i = 0; i < n; ++i) v.push_back(std::to_string(i));
+  return v;
+}
+
+// The 600 numbers of the shipped file as they are written there.
+std::vector<std::string> EchteZahlen() {
+  std::ifstream ein(test::EchteDatei());
+  std::vector<std::string> v;
+  for (std::string t; v.size() < 600 && ein >> t;) v.push_back(t);
   return v;
 }
 
@@ -247,16 +257,54 @@ TEST(ErdReihenLaden, Dateien) {
   ASSERT_FALSE(tmp.Pfad().empty());
   const fs::path ordner = tmp.Pfad();
 
-  const std::string gut = Verbinde(Nummern(600), "\r\n");
-  Schreibe(ordner / "gut.txt", gut);
+  const std::vector<std::string> zahlen = EchteZahlen();
+  ASSERT_EQ(zahlen.size(), 600u);
+  Schreibe(ordner / "gut.txt", Verbinde(zahlen, "\r\n"));
   const ErdReihenErgebnis e = ErdReihenLaden(ordner / "gut.txt");
   ASSERT_TRUE(e.ok()) << Name(e.fehler);
-  for (int i = 0; i < 600; ++i) ASSERT_EQ(Zahl(e.reihen, i), i) << "number " << i;
+  for (int i = 0; i < 600; ++i) {
+    ASSERT_EQ(Zahl(e.reihen, i), std::stod(zahlen[i])) << "number " << i;
+  }
 
-  std::string komma = gut;
-  komma.replace(komma.find("\r\n42\r\n"), 6, "\r\n4,2\r\n");
-  Schreibe(ordner / "komma.txt", komma);
+  std::vector<std::string> komma = zahlen;
+  komma[4] = "4,6692568";
+  Schreibe(ordner / "komma.txt", Verbinde(komma, "\r\n"));
   EXPECT_EQ(Name(ErdReihenLaden(ordner / "komma.txt").fehler), std::string(Name(F::KeineZahl)));
+}
+
+// Numbers that parse but are not the Earth's orbit: the file counts as
+// damaged. The same numbers read as a text are only parsed.
+TEST(ErdReihenLaden, UnplausibleZahlen) {
+  test::TempOrdner tmp;
+  ASSERT_FALSE(tmp.Pfad().empty());
+  const std::vector<std::string> zahlen = EchteZahlen();
+  ASSERT_EQ(zahlen.size(), 600u);
+  struct Fall {
+    const char* name;
+    int nummer;  // which number is replaced
+    const char* wert;
+  };
+  const Fall faelle[] = {
+      {"huge amplitude", 3 * 10, "1e300"},
+      {"huge amplitude of a distance term", 3 * 140, "1e300"},
+      {"changed frequency", 5, "6283.5"},
+      {"large latitude term", 3 * 189, "1e6"},
+      {"all numbers in order", -1, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::vector<std::string> z = zahlen;
+    if (f.nummer >= 0) {
+      z[f.nummer] = f.wert;
+    } else {
+      for (int i = 0; i < 600; ++i) z[i] = std::to_string(i);
+    }
+    const std::string text = Verbinde(z, "\n");
+    Schreibe(tmp.Pfad() / "Er.txt", text);
+    EXPECT_EQ(Name(ErdReihenLaden(tmp.Pfad() / "Er.txt").fehler), std::string(Name(F::Unplausibel)));
+    EXPECT_TRUE(ErdReihenLesen(text).ok());
+  }
+  EXPECT_TRUE(ErdReihenPlausibel(test::EchteReihen().reihen));
 }
 
 // Files that are not what they claim: each must end at once with a failure
@@ -265,7 +313,7 @@ TEST(ErdReihenLaden, FeindlicheDateien) {
   test::TempOrdner tmp;
   ASSERT_FALSE(tmp.Pfad().empty());
   const fs::path ordner = tmp.Pfad();
-  const std::string gut = Verbinde(Nummern(600), "\n");
+  const std::string gut = Verbinde(EchteZahlen(), "\n");
 
   fs::create_directory(ordner / "ordner.txt");
   ASSERT_EQ(::mkfifo((ordner / "fifo.txt").c_str(), 0644), 0);
@@ -279,10 +327,10 @@ TEST(ErdReihenLaden, FeindlicheDateien) {
   Schreibe(ordner / "spaet.txt", std::string(kErdReihenHoechstBytes, '\n') + gut);
   Schreibe(ordner / "knapp.txt", std::string(kErdReihenHoechstBytes - gut.size(), '\n') + gut);
   std::string mitNull = gut;
-  mitNull[mitNull.find("\n300\n")] = '\0';  // in place of a separator
+  mitNull[gut.size() / 2 + gut.substr(gut.size() / 2).find('\n')] = '\0';  // in place of a separator
   Schreibe(ordner / "mitnull.txt", mitNull);
   Schreibe(ordner / "nullamende.txt", gut + std::string(100, '\0'));
-  std::string eineZeile = Verbinde(Nummern(600), " ");
+  std::string eineZeile = Verbinde(EchteZahlen(), " ");
   Schreibe(ordner / "einezeile.txt", eineZeile);
   Schreibe(ordner / "langezahl.txt", std::string(100000, '7'));
 

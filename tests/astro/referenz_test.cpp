@@ -74,6 +74,7 @@ double VomAequator(double azNord, double breite) {
 }
 
 struct Abweichung {
+  Abweichung(const char* n, double g) : name(n), grenze(g) {}
   const char* name;
   double grenze;
   double groesste = 0;

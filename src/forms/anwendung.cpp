@@ -13,6 +13,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "astro/erdreihen.h"
 #include "astro/sonne.h"
@@ -33,6 +35,44 @@ std::string_view Umgebung(const char* name) {
   const char* wert = std::getenv(name);
   return wert != nullptr ? std::string_view(wert) : std::string_view();
 }
+
+// While the application is being set up, Qt's messages are held back: when
+// its platform plugin finds no usable display (an unreachable DISPLAY, a
+// stale WAYLAND_DISPLAY) it ends the program, and then the user gets the
+// program's one-line hint instead of Qt's English lines and an abort.
+struct Anlaufmeldungen {
+  static inline QtMessageHandler vorher = nullptr;
+  static inline std::vector<std::tuple<QtMsgType, QString>>* gehalten = nullptr;
+
+  static void Halten(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtFatalMsg) {
+      std::cerr << kKeineAnzeige << "\n";
+      std::_Exit(1);
+    }
+    if (gehalten != nullptr) gehalten->emplace_back(typ, text);
+  }
+
+  Anlaufmeldungen() {
+    gehalten = &liste;
+    vorher = qInstallMessageHandler(&Halten);
+  }
+  // The application stands: what was held back goes its usual way.
+  ~Anlaufmeldungen() {
+    qInstallMessageHandler(vorher);
+    gehalten = nullptr;
+    for (const auto& [typ, text] : liste) {
+      if (vorher != nullptr) {
+        vorher(typ, QMessageLogContext(), text);
+      } else {
+        std::cerr << text.toLocal8Bit().constData() << "\n";
+      }
+    }
+  }
+  Anlaufmeldungen(const Anlaufmeldungen&) = delete;
+  Anlaufmeldungen& operator=(const Anlaufmeldungen&) = delete;
+
+  std::vector<std::tuple<QtMsgType, QString>> liste;
+};
 
 }  // namespace
 
@@ -77,7 +117,9 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
     return 1;
   }
 
+  auto anlauf = std::make_unique<Anlaufmeldungen>();
   QApplication app(argc, argv);
+  anlauf.reset();
   // Qt takes the user's locale; number conversions stay in "C".
   std::setlocale(LC_NUMERIC, "C");
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -610,21 +610,34 @@ TEST(Anwendung, AnzeigeVorhanden) {
   }
 }
 
-// Without a display the program says so in one line and points to the
-// batch mode, instead of failing in Qt's platform plugin.
+// Without a usable display the program says so in one line and points to
+// the batch mode, instead of failing in Qt's platform plugin: no display
+// named, an unreachable one, a stale Wayland socket.
 TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
-  QProcess programm;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    umgebung.remove(QString::fromLatin1(name));
+  struct Fall {
+    const char* display;
+    const char* wayland;
+  };
+  for (const Fall& f : {Fall{"", ""}, Fall{":4711", ""}, Fall{"", "velmora-kein-wayland"}}) {
+    SCOPED_TRACE(testing::Message() << "DISPLAY '" << f.display << "', WAYLAND_DISPLAY '"
+                                    << f.wayland << "'");
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      umgebung.remove(QString::fromLatin1(name));
+    }
+    if (*f.display) umgebung.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(f.display));
+    if (*f.wayland) {
+      umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(f.wayland));
+    }
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(VELMORA_EXE), {});
+    ASSERT_TRUE(programm.waitForFinished(60000));
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 1);
+    EXPECT_EQ(programm.readAllStandardError().toStdString(), std::string(kKeineAnzeige) + "\n");
+    EXPECT_TRUE(programm.readAllStandardOutput().isEmpty());
   }
-  programm.setProcessEnvironment(umgebung);
-  programm.start(QStringLiteral(VELMORA_EXE), {});
-  ASSERT_TRUE(programm.waitForFinished(60000));
-  EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programm.exitCode(), 1);
-  EXPECT_EQ(programm.readAllStandardError().toStdString(), std::string(kKeineAnzeige) + "\n");
-  EXPECT_TRUE(programm.readAllStandardOutput().isEmpty());
 }
 
 // A menu's texts without the mnemonic "&" and the shortcut after a tab.

@@ -1,15 +1,15 @@
 // Pins the program's visible output while its code changes shape: the
-// listings of about forty batch runs and the canvas calls of about twenty
-// frames, kept as hashes in korpus.txt, with one listing kept readable in
-// probe_listing.txt.
+// listings of about forty batch runs (tests/golden/listen/NAME.txt) and the
+// canvas calls of about twenty frames (tests/golden/bilder/NAME.txt), one
+// test per case. A difference is shown as a unified diff of its lines.
 //
-// After an intended change of output, write the corpus again with
+// After an intended change of output, write the files again with
 //   VELMORA_KORPUS_SCHREIBEN=1 build/default/tests/velmora_golden_tests
-// and look at the difference of the readable sample before committing.
-// VELMORA_KORPUS_AUSGABE=folder also writes each frame's calls there as text.
+// and read `git diff tests/golden` before committing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -31,23 +31,8 @@
 namespace velmora {
 namespace {
 
-const std::string kKorpus = VELMORA_GOLDEN_DIR "/korpus.txt";
-const std::string kProbe = VELMORA_GOLDEN_DIR "/probe_listing.txt";
-
-uint64_t Fnv1a(const std::string& s) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-std::string Hex(uint64_t h) {
-  char b[17];
-  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
-  return b;
-}
+const std::string kListenOrdner = VELMORA_GOLDEN_DIR "/listen/";
+const std::string kBilderOrdner = VELMORA_GOLDEN_DIR "/bilder/";
 
 const ErdReihen& Reihen() {
   static const ErdReihen reihen = [] {
@@ -122,6 +107,7 @@ const Listenfall kListen[] = {
     {"fehler_breite", "--mode day-arc --latitude 91"},
     {"fehler_jahr", "--mode time-circle --date 5000-01-01"},
     {"fehler_text", "--mode horizon-circle --latitude abc"},
+    {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
 };
 
 std::string Listing(const std::string& argumente) {
@@ -255,58 +241,85 @@ std::string Bild(const Bildfall& f) {
   return std::to_string(ob.bild.size()) + " calls\n" + ob.daten + "\n" + Beschreibung(ob.bild);
 }
 
-// --- The corpus ----------------------------------------------------------------
-
-std::map<std::string, std::string> KorpusLesen() {
-  std::map<std::string, std::string> k;
-  std::ifstream in(kKorpus);
-  for (std::string zeile; std::getline(in, zeile);) {
-    const auto w = Worte(zeile);
-    if (w.size() == 2 && zeile[0] != '#') k[w[0]] = w[1];
-  }
-  return k;
-}
+// --- The files -------------------------------------------------------------------
 
 bool Schreiben() {
   return std::getenv("VELMORA_KORPUS_SCHREIBEN") != nullptr;
 }
 
-TEST(Korpus, ListingsAndFramesMatchThePinnedHashes) {
-  std::map<std::string, std::string> ist;
-  for (const Listenfall& f : kListen)
-    ist[std::string("listing_") + f.name] = Hex(Fnv1a(Listing(f.argumente)));
-  for (const Bildfall& f : kBilder) {
-    const std::string bild = Bild(f);
-    if (const char* ordner = std::getenv("VELMORA_KORPUS_AUSGABE")) {
-      std::ofstream(std::string(ordner) + "/" + f.name + ".txt") << bild;
-    }
-    ist[std::string("frame_") + f.name] = Hex(Fnv1a(bild));
-  }
-  // The readable sample: the head of a pulsing listing.
-  std::string probe = Listing("--mode time-circle --variant 3 --latitude 64 --date 1999-08-11");
-  std::size_t ende = 0;
-  for (int i = 0; i < 40 && ende != std::string::npos; ++i) ende = probe.find('\n', ende + 1);
-  probe = probe.substr(0, ende == std::string::npos ? ende : ende + 1);
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::istringstream in(text);
+  for (std::string zeile; std::getline(in, zeile);) z.push_back(zeile);
+  if (!text.empty() && text.back() != '\n') z.back() += "\\ no newline at end";
+  return z;
+}
 
+// The part between the common beginning and the common end, as one hunk of
+// a unified diff with three lines of context, at most 40 lines a side.
+std::string Unterschied(const std::string& soll, const std::string& ist) {
+  const std::vector<std::string> a = Zeilen(soll);
+  const std::vector<std::string> b = Zeilen(ist);
+  std::size_t vorn = 0;
+  while (vorn < a.size() && vorn < b.size() && a[vorn] == b[vorn]) ++vorn;
+  std::size_t hinten = 0;
+  while (hinten < a.size() - vorn && hinten < b.size() - vorn &&
+         a[a.size() - 1 - hinten] == b[b.size() - 1 - hinten]) {
+    ++hinten;
+  }
+  const std::size_t anfang = vorn >= 3 ? vorn - 3 : 0;
+  const std::size_t endeA = std::min(a.size(), a.size() - hinten + 3);
+  const std::size_t endeB = std::min(b.size(), b.size() - hinten + 3);
+  std::ostringstream d;
+  d << "--- pinned\n+++ now\n@@ -" << anfang + 1 << "," << endeA - anfang << " +" << anfang + 1
+    << "," << endeB - anfang << " @@\n";
+  for (std::size_t i = anfang; i < vorn; ++i) d << " " << a[i] << "\n";
+  constexpr std::size_t kHoechstens = 40;
+  auto seite = [&](const std::vector<std::string>& z, char zeichen) {
+    const std::size_t bis = z.size() - hinten;
+    for (std::size_t i = vorn; i < bis && i < vorn + kHoechstens; ++i) d << zeichen << z[i] << "\n";
+    if (bis > vorn + kHoechstens) d << zeichen << "... " << bis - vorn - kHoechstens << " more\n";
+  };
+  seite(a, '-');
+  seite(b, '+');
+  for (std::size_t i = b.size() - hinten; i < endeB; ++i) d << " " << b[i] << "\n";
+  return d.str();
+}
+
+void Vergleichen(const std::string& datei, const std::string& ist) {
   if (Schreiben()) {
-    std::ofstream aus(kKorpus);
-    aus << "# name  FNV-1a 64 of the listing or of the frame's canvas calls\n";
-    for (const auto& [name, hash] : ist) aus << name << " " << hash << "\n";
-    std::ofstream(kProbe) << probe;
-    GTEST_SKIP() << "corpus written";
+    std::ofstream(datei, std::ios::binary) << ist;
+    GTEST_SKIP() << "written " << datei;
   }
-
-  const auto soll = KorpusLesen();
-  ASSERT_EQ(soll.size(), ist.size()) << "korpus.txt is missing or has other entries";
-  for (const auto& [name, hash] : ist) {
-    const auto it = soll.find(name);
-    ASSERT_NE(it, soll.end()) << name;
-    EXPECT_EQ(hash, it->second) << name;
-  }
-  std::ifstream in(kProbe);
+  std::ifstream in(datei, std::ios::binary);
+  ASSERT_TRUE(in) << datei << " is missing; write it with VELMORA_KORPUS_SCHREIBEN=1";
   std::stringstream gelesen;
   gelesen << in.rdbuf();
-  EXPECT_EQ(probe, gelesen.str());
+  if (gelesen.str() != ist) ADD_FAILURE() << datei << "\n" << Unterschied(gelesen.str(), ist);
+}
+
+class ListenKorpus : public testing::TestWithParam<Listenfall> {};
+class BilderKorpus : public testing::TestWithParam<Bildfall> {};
+
+TEST_P(ListenKorpus, WieGepinnt) {
+  Vergleichen(kListenOrdner + GetParam().name + ".txt", Listing(GetParam().argumente));
+}
+
+TEST_P(BilderKorpus, WieGepinnt) {
+  Vergleichen(kBilderOrdner + GetParam().name + ".txt", Bild(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Korpus, ListenKorpus, testing::ValuesIn(kListen),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Korpus, BilderKorpus, testing::ValuesIn(kBilder),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The diff shown on failure: the changed lines with their context.
+TEST(KorpusDiff, ZeigtDieGeaendertenZeilen) {
+  EXPECT_EQ(Unterschied("a\nb\nc\nd\ne\nf\ng\nh\n", "a\nb\nc\nd\nE\nf\ng\nh\n"),
+            "--- pinned\n+++ now\n@@ -2,7 +2,7 @@\n b\n c\n d\n-e\n+E\n f\n g\n h\n");
+  EXPECT_EQ(Unterschied("a\nb\n", "a\nb\nc\n"),
+            "--- pinned\n+++ now\n@@ -1,2 +1,3 @@\n a\n b\n+c\n");
 }
 
 }  // namespace

@@ -84,20 +84,18 @@ double Tabellenbreite(const Laufzustand& z) {
 }
 
 // The ring's reference radius and offset from the solstice rises.
-void RingAusWenden(const Laufzustand& z, Jahresringwerte& w, Sonnenrechner& sonne,
-                   const AufUnterEingabe& ein) {
+void RingAusWenden(const Laufzustand& z, Jahresringwerte& w) {
   const double cy = z.Metrik.HorizontY;
-  const auto aufgangY = [&](double jd) {
-    const double a = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
+  const auto aufgangY = [&](double a) {
     return std::sin((90.0 - a) * kGradInBogen) * z.Metrik.KreisRadiusExakt + cy;
   };
-  w.SommerAufgangY = aufgangY(z.Wenden.SommerwendeJD);
-  w.WinterAufgangY = aufgangY(z.Wenden.WinterwendeJD);
+  w.SommerAufgangY = aufgangY(w.SommerAufgangswinkel);
+  w.WinterAufgangY = aufgangY(w.WinterAufgangswinkel);
 
   const double r = std::abs(w.WinterAufgangY - w.SommerAufgangY) / 2;
   w.JahreskreisRadiusExakt = r;
   w.JahreskreisRadiusRef = r;
-  if (ein.Breite < 0) {
+  if (w.Tabelleneingabe.Breite < 0) {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY - r - cy);
   } else if (z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter3.Checked) {
     w.JahreskreisVersatz = -std::abs(w.SommerAufgangY + r - cy);
@@ -135,25 +133,31 @@ void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne) {
 }
 
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne) {
-  z.Metrik.Ring.Tabelleneingabe = AufUnterEingabeAus(z);
-  z.Metrik.Ring.Tabelleneingabe.Breite = Tabellenbreite(z);
-  JahresringNeuVermessen(z, sonne);
+  Jahresringwerte& w = z.Metrik.Ring;
+  w.Tabelleneingabe = AufUnterEingabeAus(z);
+  w.Tabelleneingabe.Breite = Tabellenbreite(z);
+  const AufUnterEingabe ein = w.Tabelleneingabe;
+  const auto winkel = [&](double jd) { return Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd)); };
+  w.SommerAufgangswinkel = winkel(z.Wenden.SommerwendeJD);
+  w.WinterAufgangswinkel = winkel(z.Wenden.WinterwendeJD);
+  w.Tabellentage = std::clamp(z.Lauf.Jahreslaenge, 0, 366);
+  for (int i = 0; i < w.Tabellentage; ++i) {
+    const double jd = z.Wenden.SommerwendeJD + i;
+    const Kalenderdatum datum = KalenderDatum(jd);
+    w.Tagesaufgangswinkel[i] = winkel(jd);
+    w.TagNachSommerwende[i] = NachSommerwendeAm(z, datum.Monat, datum.Tag);
+  }
+  JahresringNeuVermessen(z);
 }
 
-void JahresringNeuVermessen(Laufzustand& z, Sonnenrechner& sonne) {
+void JahresringNeuVermessen(Laufzustand& z) {
   Jahresringwerte& w = z.Metrik.Ring;
-  const AufUnterEingabe ein = w.Tabelleneingabe;
-  RingAusWenden(z, w, sonne, ein);
-
-  const int n = std::clamp(z.Lauf.Jahreslaenge, 0, 366);
-  for (int i = 1; i <= n; ++i) {
-    const double jd = z.Wenden.SommerwendeJD - 1 + i;
-    const Kalenderdatum datum = KalenderDatum(jd);
-    const double heute = Aufgangswinkel(z, AufUnterRechnen(sonne, ein, jd));
-    Schnittpunkt(z, w, heute, NachSommerwendeAm(z, datum.Monat, datum.Tag), false);
-    w.TagesmarkeX[i - 1] = w.SchnittX;
-    w.TagesmarkeY[i - 1] = w.SchnittY;
-    w.TagesmarkeWinkel[i - 1] = w.SchnittWinkel;
+  RingAusWenden(z, w);
+  for (int i = 0; i < w.Tabellentage; ++i) {
+    Schnittpunkt(z, w, w.Tagesaufgangswinkel[i], w.TagNachSommerwende[i], false);
+    w.TagesmarkeX[i] = w.SchnittX;
+    w.TagesmarkeY[i] = w.SchnittY;
+    w.TagesmarkeWinkel[i] = w.SchnittWinkel;
   }
 }
 

@@ -23,9 +23,9 @@ void JahresringBeginn(Laufzustand& z, Sonnenrechner& sonne);
 // crossing, at +-53.5.
 void JahresringTabellen(Laufzustand& z, Sonnenrechner& sonne);
 
-// The same tables again for new picture metrics (a new window size), for
-// the latitude and time scale they were made for.
-void JahresringNeuVermessen(Laufzustand& z, Sonnenrechner& sonne);
+// The same tables again for new picture metrics (a new window size), from
+// the rise angles the tables were made from: geometry only.
+void JahresringNeuVermessen(Laufzustand& z);
 
 // Year run: the height of today's rise line, from today's rise angle
 // (HeuteWinkel).

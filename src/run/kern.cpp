@@ -446,7 +446,7 @@ void Kern::GroesseUebernehmen() {
   Bildmetriken();
   if (Kreismodus(z_)) {
     Kreisradius();
-    if (szene_.Zeichnet()) JahresringNeuVermessen(z_, sonne_);
+    if (szene_.Zeichnet()) JahresringNeuVermessen(z_);
   }
   ob_.MemoBreite(Runde(z_.Metrik.Bildbreite / 1.706667));
 }

@@ -26,6 +26,14 @@ struct Jahresringwerte {
   std::array<double, 366> TagesmarkeWinkel{};  // radians
   // Latitude, time scale and standard altitude the tables were made for.
   AufUnterEingabe Tabelleneingabe{};
+  // The astronomy behind the tables, kept so that a new picture size redoes
+  // only the geometry: the rise angles of the two solstices and of each day
+  // from the June solstice on, and whether that day lies after it.
+  double SommerAufgangswinkel = 0;
+  double WinterAufgangswinkel = 0;
+  std::array<double, 366> Tagesaufgangswinkel{};
+  std::array<bool, 366> TagNachSommerwende{};
+  int32_t Tabellentage = 0;
 
   double SommerAufgangY = 0;  // unrounded heights of the solstice rises
   double WinterAufgangY = 0;

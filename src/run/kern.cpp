@@ -79,17 +79,9 @@ void Kern::LaufEinrichten() {
   z.Steuerung.StopAngefordert = false;
 
   z.Heute.GehtAufUndUnter = true;
-  Bildmetriken();
+  velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
 }
 
-// Centre, horizon line and arc radius for the picture size in the state.
-void Kern::Bildmetriken() {
-  Bildmetrik& m = z_.Metrik;
-  const bool tief = z_.Eingabe.Modus == Darstellung::Horizontbogen || Kreismodus(z_);
-  m.HorizontY = m.Bildhoehe / 2 + Runde(m.Massstab * (tief ? 50 : 100));
-  m.MitteX = m.Bildbreite / 2;
-  m.BogenRadius = Runde(m.Bildbreite / 5.0);
-}
 
 // The panel's input, the year length, the reset latitude of the circle
 // variants, the slider, the azimuth captions and the step count.
@@ -443,7 +435,7 @@ void Kern::GroesseUebernehmen() {
   const auto [breite, hoehe] = *neueGroesse_;
   neueGroesse_.reset();
   velmora::FormResize(z_, breite, hoehe);
-  Bildmetriken();
+  velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
   if (Kreismodus(z_)) {
     Kreisradius();
     if (szene_.Zeichnet()) JahresringNeuVermessen(z_);

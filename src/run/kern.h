@@ -135,7 +135,6 @@ class Kern {
   void HemisphaereSetzen();
   bool Leerlauf();
   int ReglerPositionAusBreite() const;
-  void Bildmetriken();
   void Kreisradius();
   void GroesseUebernehmen();
 

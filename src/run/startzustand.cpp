@@ -20,11 +20,16 @@ void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
   z.Metrik.Bildhoehe = hoehe;
   z.Metrik.Massstab = hoehe / 1024.0;
   z.Metrik.MassstabBreite = breite / 1280.0;
-  z.Metrik.BogenRadius = Runde(breite / 5.0);
-  z.Metrik.HorizontY =
-      hoehe / 2 +
-      Runde(z.Metrik.Massstab * (z.Eingabe.Modus == Darstellung::Horizontbogen ? 50 : 100));
-  z.Metrik.MitteX = breite / 2;
+  Bildmetriken(z.Metrik, z.Eingabe.Modus);
+}
+
+void Bildmetriken(Bildmetrik& m, Darstellung modus) {
+  // The horizon arc and the circles stand higher in the picture than the
+  // day arc, whose arc reaches below the horizon.
+  const bool hoch = modus != Darstellung::Tagesbogen;
+  m.HorizontY = m.Bildhoehe / 2 + Runde(m.Massstab * (hoch ? 50 : 100));
+  m.MitteX = m.Bildbreite / 2;
+  m.BogenRadius = Runde(m.Bildbreite / 5.0);
 }
 
 }  // namespace velmora

@@ -18,4 +18,8 @@ Laufzustand Startzustand(int32_t bildschirmBreite, int32_t bildschirmHoehe,
 // Metrics after the main window changed size; draws nothing.
 void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe);
 
+// Centre, horizon line and arc radius of the mode for the picture size in
+// the metrics.
+void Bildmetriken(Bildmetrik& m, Darstellung modus);
+
 }  // namespace velmora

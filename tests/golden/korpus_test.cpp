@@ -110,6 +110,8 @@ const Listenfall kListen[] = {
     {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
 };
 
+void PrintTo(const Listenfall& f, std::ostream* aus) { *aus << f.argumente; }
+
 std::string Listing(const std::string& argumente) {
   StapelOptionen opt;
   const std::string fehler = StapelOptionenLesen(Worte(argumente), opt);
@@ -194,6 +196,8 @@ const Bildfall kBilder[] = {
     {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 1", 1280, 1024, 60, "t", false},
     {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
 };
+
+void PrintTo(const Bildfall& f, std::ostream* aus) { *aus << f.argumente; }
 
 void Umschalten(Kern& kern, const std::string& menue) {
   for (char c : menue) {

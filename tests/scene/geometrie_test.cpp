@@ -81,10 +81,18 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
   }
 }
 
-TEST(FormResize, KreismodiBehaltenNachEinerGroessenaenderungDieTiefereHorizontlinie) {
-  Laufzustand z;  // horizon circle checked
-  FormResize(z, 1280, 1024);
-  EXPECT_EQ(z.Metrik.HorizontY, 612);
+// Without a run a new size gives the horizon line a run of the mode has:
+// the circles' stands as high as the horizon arc's, above the day arc's.
+TEST(FormResize, HorizontlinieWieImLaufDesModus) {
+  for (const auto& [modus, y] : {std::pair{Darstellung::Horizontkreis, 562},
+                                 std::pair{Darstellung::Zeitkreis, 562},
+                                 std::pair{Darstellung::Horizontbogen, 562},
+                                 std::pair{Darstellung::Tagesbogen, 612}}) {
+    Laufzustand z;
+    z.Eingabe.Modus = modus;
+    FormResize(z, 1280, 1024);
+    EXPECT_EQ(z.Metrik.HorizontY, y) << static_cast<int>(modus);
+  }
 }
 
 // A port whose client area has a chosen size.

@@ -205,30 +205,35 @@ void AufUnterFolge::Merken(AufUnterErgebnis e) {
 }
 
 Wiederaufgang TageWiederaufgang(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
+  // The search for the Sun's return looks this many days past the solstice;
+  // the count is then scaled to at most a quarter of the year circle.
+  constexpr int32_t kSuchtage = 96;
+  constexpr int32_t kViertelJahr = 91;
+  // Up to the next day without rise. A polar period recurs within a year;
+  // the bound only keeps a call for a day outside one from running forever.
+  constexpr int32_t kHoechstens = 400;
   int32_t tage = -1;
   int32_t halbzahl = 0;
   AufUnterFolge folge;
   if (ein.Breite == 90.0 || ein.Breite == -90.0) {
-    tage = 96;
+    tage = kSuchtage;
   } else {
     do {
       folge.Merken(AufUnterRechnen(sonne, ein, jd));
       ++tage;
       jd += 1.0;
-    } while (!(folge.Letzter.AzimutAufgang != 0 || tage > 96));
-    // Up to the next day without rise. A polar period recurs within a
-    // year; the bound only keeps a call for a day outside one from running
-    // forever.
-    constexpr int32_t kHoechstens = 400;
+    } while (!(folge.Letzter.GehtAufUndUnter || tage > kSuchtage));
     do {
       folge.Merken(AufUnterRechnen(sonne, ein, jd));
       ++halbzahl;
       jd += 1.0;
-    } while (folge.Letzter.AzimutAufgang != 0 && halbzahl < kHoechstens);
+    } while (folge.Letzter.GehtAufUndUnter && halbzahl < kHoechstens);
   }
   halbzahl = static_cast<int32_t>(RundeGerade(halbzahl / 2.0));
-  if (ein.Breite >= 0) tage = static_cast<int32_t>(RundeGerade(tage * 91.0 / 96.0));
-  if (tage > 91) tage = 91;
+  if (ein.Breite >= 0) {
+    tage = static_cast<int32_t>(RundeGerade(tage * static_cast<double>(kViertelJahr) / kSuchtage));
+  }
+  if (tage > kViertelJahr) tage = kViertelJahr;
   return {tage, halbzahl, std::move(folge)};
 }
 

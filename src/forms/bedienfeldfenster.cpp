@@ -208,8 +208,6 @@ void BedienfeldFenster::Aktualisieren() {
     e->setText(text);
   }
 
-  // The slider's selection range (SelStart, SelEnd) is not shown: QSlider
-  // has none, and the run never reads it.
   {
     const QSignalBlocker sperre(t.regler);
     // Range before position, so the position is never clamped by the old range.

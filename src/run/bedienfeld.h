@@ -24,12 +24,10 @@ struct Bedienfeld {
   std::string EditLaenge = "-10";
   std::string EditBreite = "53,5";
 
-  // TrackBar1: range 0..Max, position, ticks, selection.
+  // The slider: range 0..Max, position, tick interval.
   int Max = 20;
   int Position = 10;
   int Frequenz = 1;
-  int SelStart = 10;
-  int SelEnd = 0;
   std::string Label4 = kReglerGeschwindigkeit;
 
   std::array<std::string, 3> RadioItems{"Lauf 1 Jahr", "breitenabhängig", "Pulsieren"};

@@ -25,6 +25,17 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Degrees of the year circle per day: 360 / 365.
 constexpr double kGradProTag = 0.98630136986301369863;
+// Beyond this latitude the day marks' tables are made at +-53.5 degrees:
+// near the poles the ring degenerates.
+constexpr double kTabellenHoechstbreite = 65;
+// Beyond this latitude a time circle's June solstice can fall in the polar
+// night, and its points are mirrored to the top.
+constexpr double kPolarnachtBreite = 67;
+// The one latitude at which the time circle with the Sun's centre as rise
+// altitude takes its ring from the polar period (its rise is only a touch).
+constexpr double kBreiteBeruehrung = 66;
+// A ring wider than this share of the picture is drawn as its right half.
+constexpr double kBogenGrenzeAnteil = 0.455;
 
 // Round, but a value that is not finite stays NaN and is never rounded:
 // the element it belongs to is then left out.
@@ -75,8 +86,8 @@ void Schnittpunkt(const Laufzustand& z, Jahresringwerte& w, double heute, bool n
 // The latitude the tables are made for.
 double Tabellenbreite(const Laufzustand& z) {
   double breite = z.Eingabe.GeoBreite;
-  if (breite > 65) breite = kErsatzbreite;
-  if (breite < -65) breite = -kErsatzbreite;
+  if (breite > kTabellenHoechstbreite) breite = kErsatzbreite;
+  if (breite < -kTabellenHoechstbreite) breite = -kErsatzbreite;
   if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     breite = breite >= 0 ? kErsatzbreite : -kErsatzbreite;
   }
@@ -185,7 +196,7 @@ void JahresringAktualisieren(Laufzustand& z) {
   w.SommerAufgangY = std::sin((90.0 - z.Wenden.JuniAufgang) * kGradInBogen) * rk + cy;
   w.WinterAufgangY = std::sin((90.0 - z.Wenden.DezemberAufgang) * kGradInBogen) * rk + cy;
   if (z.Eingabe.Modus == Darstellung::Zeitkreis && w.JuniAuf.y == w.JuniUnter.y &&
-      w.JuniAuf.y < cy && std::abs(z.Eingabe.GeoBreite) > 67) {
+      w.JuniAuf.y < cy && std::abs(z.Eingabe.GeoBreite) > kPolarnachtBreite) {
     // Polar night at the June solstice: its points are shown mirrored.
     w.JuniAuf.y = cy - R(std::sin((90.0 - z.Wenden.JuniAufgang) * kGradInBogen) * rk);
     w.JuniUnter.y = cy - R(std::sin((90.0 - z.Wenden.JuniUntergang) * kGradInBogen) * rk);
@@ -198,7 +209,8 @@ void JahresringAktualisieren(Laufzustand& z) {
 
   // Ring radius and centre.
   w.Sonder66 =
-      z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked && z.Eingabe.GeoBreite == 66;
+      z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked &&
+      z.Eingabe.GeoBreite == kBreiteBeruehrung;
   if (z.Metrik.Polarfall || w.Sonder66) {
     w.JahreskreisRadiusExakt = z.Metrik.KreisRadiusExakt / std::cos(w1);
   } else {
@@ -210,7 +222,7 @@ void JahresringAktualisieren(Laufzustand& z) {
       w.JahreskreisRadiusRef == 0 ? 1.0 : w.JahreskreisRadiusExakt / w.JahreskreisRadiusRef;
   w.MitteY = z.Eingabe.GeoBreite >= 0 ? w.JuniAuf.y + w.JahreskreisRadius
                                       : w.JuniAuf.y - w.JahreskreisRadius;
-  w.BogenGrenze = 0.455 * z.Metrik.Bildbreite;
+  w.BogenGrenze = kBogenGrenzeAnteil * z.Metrik.Bildbreite;
   w.GrosserRing = std::abs(w.JahreskreisRadius) > w.BogenGrenze;
 
   w.HeutePunkt = false;

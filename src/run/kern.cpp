@@ -20,6 +20,14 @@ namespace {
 
 constexpr const char* kEingabefehler = "Eingabefehler";
 
+// The listing window takes this part of the picture's width: 1 / 1.706667,
+// three fifths of the picture.
+constexpr double kBildProListenbreite = 1.706667;
+
+int32_t Listenbreite(const Bildmetrik& m) {
+  return Runde(m.Bildbreite / kBildProListenbreite);
+}
+
 // The captions of the azimuth rows for the latitude and the reference:
 // from the South on the northern hemisphere with "Azimut auf S/N beziehen",
 // else from the North, and the other way round on the southern one.
@@ -128,7 +136,7 @@ void Kern::LaufVorspann() {
     ob_.MenueGeaendert();
   }
   z.Lauf.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
-  ob_.MemoBreite(Runde(z.Metrik.Bildbreite / 1.706667));
+  ob_.MemoBreite(Listenbreite(z.Metrik));
   ob_.MemoSetzen(Listenkopf(z));
 }
 
@@ -184,32 +192,31 @@ bool Kern::Leerlauf() {
 
 // Rise and set angles of a solstice day: azimuths, or times in the time
 // circle. Where the Sun neither rises nor sets the azimuths become
-// `ersatz`, which the pictures expect. `null` tells whether an azimuth was
-// zero, before the replacement or after it.
-Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, bool nullNachErsatz) {
+// `ersatz`, which the pictures expect, and the rule tells whether that
+// makes the day a polar case.
+Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, Polarregel regel) {
   Laufzustand& z = z_;
   AufUnterBerechnung(z, sonne_, jd);
-  const auto null = [&] { return z.Heute.AzimutAufgang == 0 || z.Heute.AzimutUntergang == 0; };
-  bool istNull = null();
-  if (!(std::abs(z.Heute.CosH0) <= 1.0)) z.Heute.AzimutAufgang = z.Heute.AzimutUntergang = ersatz;
-  if (nullNachErsatz) istNull = null();
+  const bool ohne = !z.Heute.GehtAufUndUnter;
+  if (ohne) z.Heute.AzimutAufgang = z.Heute.AzimutUntergang = ersatz;
+  const bool polar = ohne && (regel == Polarregel::OhneAufgang || ersatz == 0);
   if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
-    return {ZeitWinkel(z.Heute.ZeitAufgang), ZeitWinkel(z.Heute.ZeitUntergang), istNull};
+    return {ZeitWinkel(z.Heute.ZeitAufgang), ZeitWinkel(z.Heute.ZeitUntergang), polar};
   }
-  return {z.Heute.AzimutAufgang, z.Heute.AzimutUntergang, istNull};
+  return {z.Heute.AzimutAufgang, z.Heute.AzimutUntergang, polar};
 }
 
 // The solstice days' angles; a polar case when one of them lacks rise or set.
 void Kern::Wendewerte() {
   Laufzustand& z = z_;
   const bool nord = z.Eingabe.GeoBreite >= 0;
-  const Wendewinkel juni = WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, false);
+  const Wendewinkel juni = WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, Polarregel::OhneAufgang);
   z.Wenden.JuniAufgang = juni.auf;
   z.Wenden.JuniUntergang = juni.unter;
-  const Wendewinkel dezember = WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, true);
+  const Wendewinkel dezember = WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, Polarregel::ErsatzNull);
   z.Wenden.DezemberAufgang = dezember.auf;
   z.Wenden.DezemberUntergang = dezember.unter;
-  z.Metrik.Polarfall = juni.null || dezember.null;
+  z.Metrik.Polarfall = juni.polar || dezember.polar;
 }
 
 void Kern::HorizontbogenSchleife() {
@@ -440,7 +447,7 @@ void Kern::GroesseUebernehmen() {
     Kreisradius();
     if (szene_.Zeichnet()) JahresringNeuVermessen(z_);
   }
-  ob_.MemoBreite(Runde(z_.Metrik.Bildbreite / 1.706667));
+  ob_.MemoBreite(Listenbreite(z_.Metrik));
 }
 
 void Kern::BildNeuZeichnen() {
@@ -605,7 +612,6 @@ void Kern::ReglerAlsGeschwindigkeit() {
   ReglerMaxSetzen(20);
   ReglerPositionSetzen(10);
   feld_.Frequenz = 1;
-  feld_.SelStart = 10;
   feld_.Label4 = kReglerGeschwindigkeit;
   ob_.BedienfeldGeaendert();
 }
@@ -614,7 +620,6 @@ void Kern::ReglerAlsBreite() {
   ReglerMaxSetzen(180);
   ReglerPositionSetzen(ReglerPositionAusBreite());
   feld_.Frequenz = 9;
-  feld_.SelStart = 90;
   feld_.Label4 = kReglerBreite;
   ob_.BedienfeldGeaendert();
 }

@@ -122,9 +122,12 @@ class Kern {
   struct Wendewinkel {
     double auf;
     double unter;
-    bool null;
+    bool polar;  // the day counts as a polar case
   };
-  Wendewinkel WendetagWinkel(double jd, double ersatz, bool nullNachErsatz);
+  // When a solstice day without rise and set counts as a polar case:
+  // always, or only when its replacement angle is 0.
+  enum class Polarregel { OhneAufgang, ErsatzNull };
+  Wendewinkel WendetagWinkel(double jd, double ersatz, Polarregel regel);
   void Wendewerte();
   void EditBreiteAusBreite();
   void ReglerAlsGeschwindigkeit();

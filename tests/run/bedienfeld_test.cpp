@@ -35,7 +35,6 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   EXPECT_EQ(kern.Feld().Max, 180);
   EXPECT_EQ(kern.Feld().Position, 144);
   EXPECT_EQ(kern.Feld().Frequenz, 9);
-  EXPECT_EQ(kern.Feld().SelStart, 90);
   EXPECT_EQ(kern.Feld().Label4, "-90  - geograph. Breite -  90");
   EXPECT_EQ(z.Daten.Datenfenster.Label1, "geographische Breite");
 
@@ -44,7 +43,6 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Frequenz, 1);
-  EXPECT_EQ(kern.Feld().SelStart, 10);
   EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
 
   // Day arc: the variant changes, the slider stays.
@@ -118,7 +116,6 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_EQ(b.Max, f.max);
       EXPECT_EQ(b.Position, f.position);
       EXPECT_EQ(b.Frequenz, f.max == 20 ? 1 : 9);
-      EXPECT_EQ(b.SelStart, f.max == 20 ? 10 : 90);
       EXPECT_EQ(b.Label4, f.label4);
       EXPECT_EQ(z.Daten.Datenfenster.Label1, f.label1);
       EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, "-");

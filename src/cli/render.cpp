@@ -4,17 +4,15 @@
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <clocale>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
-#include <system_error>
 
 #include "astro/sonne.h"
 #include "cli/stapel.h"
+#include "daten/schreiben.h"
 #include "platform/bildflaeche.h"
 #include "platform/vektorbild.h"
 #include "run/kern.h"
@@ -103,35 +101,13 @@ class RenderOberflaeche : public OhneFenster {
 // batch mode's to print.
 void QtStumm(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-std::string Schreiben(QFileDevice& datei, const QByteArray& daten) {
-  if (datei.write(daten) != daten.size() || !datei.flush()) return datei.errorString().toStdString();
-  return "";
-}
-
-// A regular file (or a new one) is written to a temporary file beside it
-// that then replaces it; anything else (a device, a pipe) directly.
+// A regular file (or a new one) is replaced whole or left as it was; a
+// device or a pipe (such as /dev/stdout) is written directly. The German
+// reason, or an empty string.
 std::string DateiSchreiben(const QByteArray& daten, const std::string& datei) {
-  const QString name = QFile::decodeName(datei.c_str());
-  std::error_code ec;
-  const auto art = std::filesystem::status(datei, ec).type();
-  if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular) {
-    // A device or a pipe cannot be replaced, only written to.
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
-    std::string fehler = Schreiben(f, daten);
-    f.close();
-    if (fehler.empty() && f.error() != QFileDevice::NoError) fehler = f.errorString().toStdString();
-    return fehler;
-  }
-  QSaveFile f(name);
-  if (!f.open(QIODevice::WriteOnly)) return f.errorString().toStdString();
-  const std::string fehler = Schreiben(f, daten);
-  if (!fehler.empty()) {
-    f.cancelWriting();
-    return fehler;
-  }
-  if (!f.commit()) return f.errorString().toStdString();
-  return "";
+  return SchreibGrund(DateiGanzSchreiben(
+      datei, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
+      Schreibmodus::GeraetDirekt));
 }
 
 }  // namespace
@@ -182,11 +158,9 @@ std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string&
   if (!format || *format == Bildformat::Png) return BildSpeichern(ergebnis.bild, datei);
   const Bilderliste bilder;
   QByteArray daten;
-  QBuffer puffer(&daten);
-  puffer.open(QIODevice::WriteOnly);
-  const bool ok = *format == Bildformat::Svg ? SvgSchreiben(puffer, ergebnis.zeichnung, bilder)
-                                             : PdfSchreiben(puffer, ergebnis.zeichnung, bilder);
-  if (!ok) return *format == Bildformat::Svg ? "SVG nicht erzeugt" : "PDF nicht erzeugt";
+  if (!BildErzeugen(*format, ergebnis.bild, ergebnis.zeichnung, bilder, daten)) {
+    return *format == Bildformat::Svg ? "SVG nicht erzeugt" : "PDF nicht erzeugt";
+  }
   return DateiSchreiben(daten, datei);
 }
 

@@ -32,10 +32,12 @@ RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt);
 // error text, or an empty string on success.
 std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string& datei);
 
-// Saves as PNG. A regular file (or a new one) is written to a temporary
-// file beside it that then replaces it, so a failed write leaves no half
-// file; anything else (a device, a pipe) is written directly. Returns an
-// error text, or an empty string on success.
+// Saves as PNG, written by DateiGanzSchreiben in the mode GeraetDirekt: a
+// regular file (or a new one) is written to a temporary file beside it
+// that then replaces it, so a failed write leaves no half file; a device
+// or a pipe (such as /dev/stdout) is written directly; a folder is
+// refused. Returns the German reason (SchreibGrund, such as "Kein Platz
+// mehr auf dem Datenträger"), or an empty string on success.
 std::string BildSpeichern(const QImage& bild, const std::string& datei);
 
 // Runs on Qt's offscreen platform (no display needed) and saves the frame.

@@ -16,13 +16,13 @@ inline constexpr std::string_view kKeineAnzeige =
     "velmora --listing oder zeichnet mit velmora --render DATEI.png.";
 
 // The two-line message shown when the coefficient file is missing or
-// damaged; caption "Error". The program ends after it.
+// damaged; caption "Fehler". The program ends after it.
 inline constexpr std::string_view kErdReihenMeldung =
     "Die für die Berechnungen benötigten Dateien sind entweder nicht vorhanden oder "
     "beschädigt.  \r\n"
     "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
     "neu.  ";
-inline constexpr std::string_view kErdReihenTitel = "Error";
+inline constexpr std::string_view kErdReihenTitel = "Fehler";
 
 // Whether Qt will find a display: `plattform` is QT_QPA_PLATFORM (a
 // ';'-separated list of names, each optionally followed by ":options"),
@@ -39,7 +39,7 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
 QTranslator* QtTexteDeutsch(QCoreApplication& app);
 
 // With the coefficient file as read before anything else: on failure the
-// error box "Error" and the end (status 1), no window shown. Otherwise Qt's
+// error box "Fehler" and the end (status 1), no window shown. Otherwise Qt's
 // German texts, the defaults, the application title, the four windows in
 // order (main window, control panel, data window, notice window; only the
 // main window shown, maximised) and the message loop until the main window

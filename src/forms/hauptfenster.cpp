@@ -174,7 +174,8 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
     return SpeicherdateiWaehlen(this, titel, filter, gewaehlt, t_->ordner);
   };
   drucken = [this](const Druckauftrag& auftrag) {
-    Druckvorschau(this, auftrag, t_->bilderliste, t_->ordner);
+    const Druckergebnis e = Druckvorschau(this, auftrag, t_->bilderliste, t_->ordner);
+    if (!e.ok()) Fehler(QStringLiteral("Drucken"), e.pdfDatei, e.fehler);
   };
   setWindowTitle(QStringLiteral(" VELMORA"));
   setFont(QFont(QString::fromLatin1(kSchrift), 8));
@@ -381,7 +382,9 @@ QString HauptFenster::ZielWaehlen(const QString& titel, const QStringList& filte
     if (QFileInfo::exists(datei) &&
         QMessageBox::question(this, titel,
                               QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?")
-                                  .arg(QDir::toNativeSeparators(datei))) != QMessageBox::Yes) {
+                                  .arg(QDir::toNativeSeparators(datei)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
       return {};
     }
   }

@@ -55,7 +55,8 @@ class HauptFenster : public QMainWindow {
   std::function<QString(const QString& titel, const QStringList& filter, QString& gewaehlt)>
       dateiWaehlen;
   // What "Drucken" does with the picture and listing of that moment; the
-  // print preview by default.
+  // print preview by default, with a message when the PDF file it printed
+  // to came out broken.
   std::function<void(const Druckauftrag& auftrag)> drucken;
 
  protected:
@@ -77,7 +78,8 @@ class HauptFenster : public QMainWindow {
   void DatenSpeichern();
   void Drucken();
   // The file to write, with a suffix of the chosen filter when it has none
-  // of `endungen`, and confirmed when that name exists; empty to stop.
+  // of `endungen`, and confirmed when that name exists (the question's
+  // default is "Nein", so Enter keeps the file); empty to stop.
   QString ZielWaehlen(const QString& titel, const QStringList& filter, QString& gewaehlt,
                       const QStringList& endungen);
   void Fehler(const QString& titel, const QString& datei, const QString& grund);

@@ -1,14 +1,19 @@
 #include "platform/vektorbild.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "daten/schreiben.h"
 
 namespace velmora {
 
@@ -88,35 +93,37 @@ bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste
   return maler.end();
 }
 
-bool BildSpeichern(const QString& datei, Bildformat format, const QImage& bild,
-                   const Zeichnung& zeichnung, const Bilderliste& bilder, QString& fehler) {
-  QSaveFile ziel(datei);
-  if (!ziel.open(QIODevice::WriteOnly)) {
-    fehler = QStringLiteral("Die Datei lässt sich nicht anlegen: %1").arg(ziel.errorString());
-    return false;
-  }
-  bool ok = false;
+bool BildErzeugen(Bildformat format, const QImage& bild, const Zeichnung& zeichnung,
+                  const Bilderliste& bilder, QByteArray& daten) {
+  daten.clear();
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
   switch (format) {
     case Bildformat::Png:
-      ok = !bild.isNull() && bild.save(&ziel, "PNG");
-      break;
+      return !bild.isNull() && bild.save(&puffer, "PNG");
     case Bildformat::Svg:
-      ok = SvgSchreiben(ziel, zeichnung, bilder);
-      break;
+      return SvgSchreiben(puffer, zeichnung, bilder);
     case Bildformat::Pdf:
-      ok = PdfSchreiben(ziel, zeichnung, bilder);
-      break;
+      return PdfSchreiben(puffer, zeichnung, bilder);
   }
-  if (!ok) {
-    ziel.cancelWriting();
+  return false;
+}
+
+bool BildSpeichern(const QString& datei, Bildformat format, const QImage& bild,
+                   const Zeichnung& zeichnung, const Bilderliste& bilder, QString& fehler) {
+  // The whole picture first, then the file in one go.
+  QByteArray daten;
+  if (!BildErzeugen(format, bild, zeichnung, bilder, daten)) {
     fehler = QStringLiteral("Das Bild ließ sich nicht schreiben.");
     return false;
   }
-  if (!ziel.commit()) {
-    fehler = QStringLiteral("Die Datei lässt sich nicht schreiben: %1").arg(ziel.errorString());
-    return false;
-  }
-  return true;
+  const SchreibErgebnis e =
+      DateiGanzSchreiben(QFile::encodeName(datei).toStdString(),
+                         std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
+                         Schreibmodus::NurRegulaer);
+  if (e.ok()) return true;
+  fehler = QString::fromStdString(SchreibMeldung(e));
+  return false;
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "platform/bilderliste.h"
 #include "platform/vektorleinwand.h"
 
+class QByteArray;
 class QIODevice;
 class QPainter;
 
@@ -29,8 +30,16 @@ void ZeichnungMalen(QPainter& maler, const Zeichnung& zeichnung, const Bilderlis
 bool SvgSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
 bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
 
-// Saves the frame in the format; an existing file is replaced only by a
-// complete one. On failure false and the German reason in `fehler`.
+// The frame's bytes in the format: PNG from the pixels, SVG and PDF drawn
+// again from the calls. False when they could not be made (no pixels).
+bool BildErzeugen(Bildformat format, const QImage& bild, const Zeichnung& zeichnung,
+                  const Bilderliste& bilder, QByteArray& daten);
+
+// Saves the frame in the format: the picture is made in memory, then
+// written as DateiGanzSchreiben writes (a regular file is replaced only by
+// a complete one; a device, FIFO or folder is refused). On failure false
+// and the German reason in `fehler`, such as "Die Datei lässt sich nicht
+// schreiben: Kein Platz mehr auf dem Datenträger."
 bool BildSpeichern(const QString& datei, Bildformat format, const QImage& bild,
                    const Zeichnung& zeichnung, const Bilderliste& bilder, QString& fehler);
 

@@ -8,7 +8,7 @@
 # Start screen, "Weiter", "&Start" (Alt+S in the control panel), a few
 # frames, F4 from the control panel, "&Start" again, closing the main
 # window during the run: exit status 0. Then the program without its data
-# files: the error box "Error", no main window, status 1.
+# files: the error box "Fehler", no main window, status 1.
 # Exit 77 (skipped) when a tool is missing; scripts/setup installs them.
 set -uo pipefail
 
@@ -146,8 +146,8 @@ mkdir -p "$arbeit/ohne"
 cp "$exe" "$arbeit/ohne/velmora"
 (cd "$arbeit/ohne" && exec ./velmora) >"$arbeit/ohne.log" 2>&1 &
 prog_pid=$!
-meldung=$(fenster '^Error$')
-[[ -n $meldung ]] || fehler "keine Fehlermeldung \"Error\""
+meldung=$(fenster '^Fehler$')
+[[ -n $meldung ]] || fehler "keine Fehlermeldung \"Fehler\""
 foto fehler
 if xdotool search --onlyvisible --name '^ VELMORA$' >/dev/null 2>&1; then
   fehler "das Hauptfenster erscheint trotz fehlender Datei"

@@ -13,12 +13,14 @@
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "platform/druck.h"
 #include "run/kern.h"
 #include "testhilfe/csvleser.h"
+#include "testhilfe/kleinerdatentraeger.h"
 #include "zustand/laufzustand.h"
 #include "forms/fensterhilfe.h"
 
@@ -273,7 +276,73 @@ TEST_F(DateimenueTest, SpeicherfehlerMitMeldung) {
   Aktion("Datenspeichern1")->trigger();
   EXPECT_TRUE(meldung.contains(QStringLiteral("konnte nicht gespeichert werden"))) << meldung.toStdString();
   EXPECT_TRUE(meldung.contains(QStringLiteral("liste.txt")));
+  EXPECT_TRUE(meldung.endsWith(
+      QStringLiteral("Die Datei lässt sich nicht anlegen: Der Ordner ist nicht vorhanden.")))
+      << meldung.toStdString();
   EXPECT_FALSE(QFile::exists(ziel));
+}
+
+// "Daten speichern" over a file on a full disk (root: a 64 KiB tmpfs): the
+// message says so in German and the old file stays as it was.
+TEST_F(DateimenueTest, VollerDatentraegerMitMeldung) {
+  KleinerDatentraeger platte;
+  if (!platte.Bereit()) GTEST_SKIP() << platte.Grund();
+  z.Steuerung.StartbildAktiv = false;
+  fenster->show();
+  Lauf(1, [] {}, false);  // the whole year
+  const std::string alt = "die Liste von gestern\n";
+  DateiAnlegen(platte.Pfad() / "liste.txt", alt);
+  ASSERT_GT(platte.Fuellen(), 0);
+  ziel = QString::fromStdString((platte.Pfad() / "liste.txt").string());
+  QString meldung;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    meldung = box->text();
+    box->accept();
+  });
+  Aktion("Datenspeichern1")->trigger();
+  EXPECT_EQ(meldung, QDir::toNativeSeparators(ziel) +
+                         QStringLiteral(" konnte nicht gespeichert werden.\nDie Datei lässt sich "
+                                        "nicht schreiben: Kein Platz mehr auf dem Datenträger."));
+  EXPECT_EQ(DateiInhalt(platte.Pfad() / "liste.txt"), alt);
+  EXPECT_EQ(platte.Namen(), (std::set<std::string>{"fuellung", "liste.txt"}));
+}
+
+// A foreign suffix gets the chosen filter's ("x.jpg" becomes "x.jpg.png"),
+// and when that file exists the program asks itself: "Nein" is the
+// default, so Enter keeps the file.
+TEST_F(DateimenueTest, UeberschreibenFragtMitNeinAlsVorgabe) {
+  z.Steuerung.StartbildAktiv = false;
+  fenster->show();
+  Lauf(3, [] {}, true);
+  const QString vorhanden = tmp.filePath("x.jpg.png");
+  {
+    QFile f(vorhanden);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("alt");
+  }
+  ziel = tmp.filePath("x.jpg");
+  filterWahl = QStringLiteral("PNG-Bild (*.png)");
+  QString frage;
+  bool neinVorgabe = false, offen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    frage = box->text();
+    const QAbstractButton* vorgabe = box->defaultButton();
+    neinVorgabe = vorgabe != nullptr && vorgabe == box->button(QMessageBox::No);
+    QTest::keyClick(box, Qt::Key_Return);
+    offen = box->isVisible();
+    if (offen) box->reject();
+  });
+  Aktion("Bildspeichern1")->trigger();
+  EXPECT_TRUE(frage.contains(QStringLiteral("gibt es schon"))) << frage.toStdString();
+  EXPECT_TRUE(neinVorgabe);
+  EXPECT_FALSE(offen);
+  QFile f(vorhanden);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("alt"));
 }
 
 }  // namespace

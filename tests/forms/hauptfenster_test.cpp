@@ -579,7 +579,7 @@ TEST(Anwendung, ErdReihenMeldungWortlautMitZeilenumbruchUndBlanks) {
             "beschädigt.  \r\n"
             "Bitte schließen Sie das Programm und starten Sie es erneut, ggf. installieren Sie es "
             "neu.  ");
-  EXPECT_EQ(kErdReihenTitel, "Error");
+  EXPECT_EQ(kErdReihenTitel, "Fehler");
 }
 
 TEST(Anwendung, AnzeigeVorhanden) {

@@ -105,8 +105,30 @@ TEST(Render, SchreibfehlerMeldetStatusEins) {
   p.start(VELMORA_EXE, {"--render", "/dev/full", "--size", "10x10"});
   ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(p.exitCode(), 1);
-  EXPECT_TRUE(p.readAllStandardError().startsWith(
-      "Das Bild konnte nicht gespeichert werden: /dev/full"));
+  EXPECT_EQ(p.readAllStandardError().toStdString(),
+            "Das Bild konnte nicht gespeichert werden: /dev/full (Kein Platz mehr auf dem "
+            "Datenträger)\n");
+}
+
+// A pipe (here stdout) is written directly; a missing folder is named in
+// German.
+TEST(Render, InDiePipeUndInEinenFehlendenOrdner) {
+  QProcess p;
+  p.start(VELMORA_EXE, {"--render", "/dev/stdout", "--size", "12x10"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(QImage::fromData(p.readAllStandardOutput(), "PNG").size(), QSize(12, 10));
+
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString datei = tmp.filePath("fehlt/bild.svg");
+  p.start(VELMORA_EXE, {"--render", datei, "--size", "12x10"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+            QStringLiteral("Das Bild konnte nicht gespeichert werden: %1 (Der Ordner ist nicht "
+                           "vorhanden)\n")
+                .arg(datei));
 }
 
 }  // namespace

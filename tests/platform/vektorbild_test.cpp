@@ -14,6 +14,7 @@
 #include <set>
 
 #include "bildlauf.h"
+#include "testhilfe/kleinerdatentraeger.h"
 
 namespace velmora::test {
 namespace {
@@ -245,6 +246,37 @@ TEST(Vektorbild, SpeichernGanzOderGarNicht) {
                              bilder, fehler));
   EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei lässt sich nicht anlegen"))) << fehler.toStdString();
   EXPECT_FALSE(QFile::exists(tmp.filePath("fehlt/bild.svg")));
+}
+
+// "Bild speichern" as SVG over an existing picture on a full disk (a
+// 64 KiB tmpfs, full or with one page left): the save fails and says why
+// in German, the old picture keeps its content, and no temporary file is
+// left behind.
+TEST(Vektorbild, VollerDatentraegerLaesstDasAlteBildStehen) {
+  const Bilderliste bilder;
+  const Gezeigt g = BildNachSchritt(bilder, "day-arc", 1, 640, 480);
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(SvgSchreiben(svg, g.zeichnung, bilder));
+  const std::string alt = "<svg xmlns=\"http://www.w3.org/2000/svg\"><!-- altes Bild --></svg>\n";
+  ASSERT_GT(svg.data().size(), static_cast<qsizetype>(alt.size()) + 4096);
+
+  for (const long long frei : {0, 4096}) {
+    SCOPED_TRACE(testing::Message() << frei << " bytes left");
+    KleinerDatentraeger platte;
+    if (!platte.Bereit()) GTEST_SKIP() << platte.Grund();
+    const std::filesystem::path datei = platte.Pfad() / "bild.svg";
+    DateiAnlegen(datei, alt);
+    ASSERT_GT(platte.Fuellen(frei), 0);
+
+    QString fehler;
+    EXPECT_FALSE(BildSpeichern(QString::fromStdString(datei.string()), Bildformat::Svg, g.bild,
+                               g.zeichnung, bilder, fehler));
+    EXPECT_EQ(fehler, QStringLiteral(
+                          "Die Datei lässt sich nicht schreiben: Kein Platz mehr auf dem Datenträger."));
+    EXPECT_EQ(DateiInhalt(datei), alt);
+    EXPECT_EQ(platte.Namen(), (std::set<std::string>{"bild.svg", "fuellung"}));
+  }
 }
 
 }  // namespace

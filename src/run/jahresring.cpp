@@ -7,7 +7,7 @@
 
 #include "astro/kalender.h"
 #include "run/rechnen.h"
-#include "scene/geometrie.h"
+#include "run/projektion.h"
 
 namespace velmora {
 

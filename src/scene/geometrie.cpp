@@ -8,13 +8,6 @@
 
 namespace velmora {
 
-std::optional<int32_t> Pixel(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  const double r = RundeGerade(x);
-  if (!(r >= -kReichweite && r <= kReichweite)) return std::nullopt;
-  return static_cast<int32_t>(r);
-}
-
 namespace {
 
 // Canvas coordinates of one drawing call; false when one is left out.
@@ -26,14 +19,6 @@ bool Koordinaten(const double (&v)[N], int32_t (&p)[N]) {
     p[i] = *k;
   }
   return true;
-}
-
-// A metric plus a rounded offset, as a pixel when the sum fits.
-std::optional<Punkt> Verschoben(int32_t x0, double dx, int32_t y0, double dy) {
-  const auto x = Pixel(x0 + RundeGerade(dx));
-  const auto y = Pixel(y0 + RundeGerade(dy));
-  if (!x || !y) return std::nullopt;
-  return Punkt{*x, *y};
 }
 }  // namespace
 
@@ -67,27 +52,6 @@ void BildEinpassen(Leinwand& l, int bild, double links, double oben, double rech
   int32_t p[4];
   if (!Koordinaten({links, oben, rechts, unten}, p) || p[2] <= p[0] || p[3] <= p[1]) return;
   l.StretchDraw(bild, p[0], p[1], p[2], p[3], transparent);
-}
-
-int32_t TagesbogenBreite(const Laufzustand& z) {
-  return Runde(z.Metrik.Bildbreite * 0.844);
-}
-
-std::optional<Punkt> TagesbogenPunkt(const Laufzustand& z, int32_t u, double azimut, double hoehe) {
-  return Verschoben(z.Metrik.MitteX, u / 2.0 * azimut / 180.0, z.Metrik.HorizontY,
-                    u / 4.0 * -hoehe / 90.0);
-}
-
-std::optional<Punkt> HorizontbogenPunkt(const Laufzustand& z, double azimut) {
-  const double w = (-azimut - 90.0) * kGradInBogen;
-  return Verschoben(z.Metrik.MitteX, std::cos(w) * z.Metrik.BogenRadius, z.Metrik.HorizontY,
-                    -RundeGerade(std::sin(w) * z.Metrik.BogenRadius));
-}
-
-std::optional<Punkt> KreisPunkt(const Laufzustand& z, double winkel) {
-  const double w = (90.0 - winkel) * kGradInBogen;
-  return Verschoben(z.Metrik.MitteX, -RundeGerade(std::cos(w) * z.Metrik.KreisRadius),
-                    z.Metrik.HorizontY, std::sin(w) * z.Metrik.KreisRadius);
 }
 
 void ZentrumMarkieren(Leinwand& l, int32_t x, int32_t y) {

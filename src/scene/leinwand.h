@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "run/projektion.h"
+
 namespace velmora {
 
 // A colour as the canvas takes it: B * 65536 + G * 256 + R.
@@ -66,17 +68,6 @@ enum Bild : int {
   kPark = 5,            // 874 x 422
 };
 inline constexpr int kBilderAnzahl = 6;
-
-// How far from the origin a canvas coordinate may lie: 2^24, beyond the
-// largest window side (Qt caps it just below) and exact in single
-// precision, which painting engines use. The pictures leave out an element
-// with a coordinate beyond it; the canvases draw what lies within and clip
-// lines.
-inline constexpr int32_t kReichweite = 1 << 24;
-
-constexpr bool InReichweite(int64_t v) {
-  return v >= -kReichweite && v <= kReichweite;
-}
 
 class Leinwand {
  public:

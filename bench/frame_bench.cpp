@@ -96,7 +96,7 @@ void Bild(benchmark::State& state, const std::string& modus) {
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;
-  if (!z.Steuerung.StartbildAktiv) opt.modus = modus;
+  if (!z.Steuerung.StartbildAktiv) opt.modus = DarstellungAusName(modus).value();
   LaufEinstellen(kern, opt);
 
   // Runs (a year, or one start screen each) until the benchmark is done.
@@ -175,7 +175,7 @@ void BM_NeuZeichnenNachGroessenaenderung(benchmark::State& state) {
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;
-  opt.modus = "horizon-circle";
+  opt.modus = Darstellung::Horizontkreis;
   LaufEinstellen(kern, opt);
   kern.ButtonBerechnenClick();
   if (flaeche.Gezeigt().isNull()) {

@@ -21,7 +21,9 @@ double TagesbruchNormieren(double m) {
   return m;
 }
 
-double SinG(double grad) { return std::sin(grad * kGrad); }
+double SinG(double grad) {
+  return std::sin(grad * kGrad);
+}
 double CosG(double grad) {
   return std::cos(grad * kGrad);
 }
@@ -72,8 +74,11 @@ double AzimutRoh(double phi, const Sonnenort& s) {
          kGrad;
 }
 
-// One correction step of the transit (i = 0), rise (1) or set (2) at the
-// day fraction m in UT; returns the corrected fraction in the chosen time
+// The day's three events, also the index of their arrays.
+enum Ereignisart : int { kKulmination = 0, kAufgang = 1, kUntergang = 2, kEreignisse = 3 };
+
+// One correction step of the transit, rise or set at the day fraction m in
+// UT; returns the corrected fraction in the chosen time
 // scale, the altitude at the first estimate, the azimuth at the corrected
 // instant and the corrected fraction in UT, not brought into 0..1.
 struct Ereignis {
@@ -84,14 +89,14 @@ struct Ereignis {
 };
 
 Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double theta0, double deltaT,
-                    int i, double m) {
+                    Ereignisart art, double m) {
   const double phi = ein.Breite;
   const double laenge = ein.Laenge;
   const Sonnenort s = OrtZurZeit(o, theta0, deltaT, laenge, m);
   const double h_winkel = s.stundenwinkel;
   const double d = s.deklination;
   const double h = std::asin(SinG(phi) * SinG(d) + CosG(phi) * CosG(d) * CosG(h_winkel)) / kGrad;
-  if (i == 0) {
+  if (art == kKulmination) {
     m += -h_winkel / 360.0;
   } else {
     m += (h - ein.Standardhoehe) / (360.0 * CosG(d) * CosG(phi) * SinG(h_winkel));
@@ -99,7 +104,8 @@ Ereignis Korrigiert(const AufUnterEingabe& ein, const Dreitageort& o, double the
   const double ut = m;
   // Rise and set: the Sun's azimuth at the corrected instant, where it
   // stands at the standard altitude.
-  const double azimut = i == 0 ? 0.0 : AzimutRoh(phi, OrtZurZeit(o, theta0, deltaT, laenge, ut));
+  const double azimut =
+      art == kKulmination ? 0.0 : AzimutRoh(phi, OrtZurZeit(o, theta0, deltaT, laenge, ut));
   if (ein.Ortszeit) {
     m -= laenge / 360.0;
   } else if (ein.MEZ) {
@@ -122,17 +128,17 @@ void VomAequator(double phi, double& auf, double& unter) {
 }
 
 // Transit, rise and set: day fractions, texts and summer-time flags.
-void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[3], std::string (&text)[3],
-                     const bool (&sommer)[3]) {
-  erg.ZeitKulmination = m[0];
-  erg.ZeitAufgang = m[1];
-  erg.ZeitUntergang = m[2];
-  erg.ZeitTextKulmination = std::move(text[0]);
-  erg.ZeitTextAufgang = std::move(text[1]);
-  erg.ZeitTextUntergang = std::move(text[2]);
-  erg.SommerzeitKulmination = sommer[0];
-  erg.SommerzeitAufgang = sommer[1];
-  erg.SommerzeitUntergang = sommer[2];
+void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[kEreignisse],
+                     std::string (&text)[kEreignisse], const bool (&sommer)[kEreignisse]) {
+  erg.ZeitKulmination = m[kKulmination];
+  erg.ZeitAufgang = m[kAufgang];
+  erg.ZeitUntergang = m[kUntergang];
+  erg.ZeitTextKulmination = std::move(text[kKulmination]);
+  erg.ZeitTextAufgang = std::move(text[kAufgang]);
+  erg.ZeitTextUntergang = std::move(text[kUntergang]);
+  erg.SommerzeitKulmination = sommer[kKulmination];
+  erg.SommerzeitAufgang = sommer[kAufgang];
+  erg.SommerzeitUntergang = sommer[kUntergang];
 }
 
 }  // namespace
@@ -149,16 +155,16 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   const double cosH0 = (SinG(h0) - SinG(phi) * SinG(o.delta[1])) / (CosG(phi) * CosG(o.delta[1]));
   erg.CosH0 = cosH0;
 
-  double m[3];
-  m[0] = TagesbruchNormieren((o.alpha[1] + ein.Laenge - theta0) / 360.0);
-  m[1] = m[2] = 0;
+  double m[kEreignisse];
+  m[kKulmination] = TagesbruchNormieren((o.alpha[1] + ein.Laenge - theta0) / 360.0);
+  m[kAufgang] = m[kUntergang] = 0;
   // Also a cosine that is not a number (0/0) counts as no rise and set.
   const bool aufUnter = std::abs(cosH0) <= 1.0;
   erg.GehtAufUndUnter = aufUnter;
   if (aufUnter) {
     const double halbbogen = std::acos(cosH0) / kGrad;
-    m[1] = TagesbruchNormieren(m[0] - halbbogen / 360.0);
-    m[2] = TagesbruchNormieren(m[0] + halbbogen / 360.0);
+    m[kAufgang] = TagesbruchNormieren(m[kKulmination] - halbbogen / 360.0);
+    m[kUntergang] = TagesbruchNormieren(m[kKulmination] + halbbogen / 360.0);
   }
 
   // Right ascension across 0h: raise the later values for the
@@ -168,13 +174,13 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
 
   const double deltaT = DeltaT(jd);
   const bool sommerzeitRegel = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit;
-  double azimut[3] = {0, 0, 0};
-  std::string text[3];
-  bool sommer[3] = {false, false, false};
-  const int ereignisse = aufUnter ? 3 : 1;
+  double azimut[kEreignisse] = {0, 0, 0};
+  std::string text[kEreignisse];
+  bool sommer[kEreignisse] = {false, false, false};
+  const int ereignisse = aufUnter ? kEreignisse : kKulmination + 1;
   for (int i = 0; i < ereignisse; ++i) {
-    const Ereignis e = Korrigiert(ein, o, theta0, deltaT, i, m[i]);
-    if (i == 0) erg.Mittagshoehe = e.hoehe;
+    const Ereignis e = Korrigiert(ein, o, theta0, deltaT, static_cast<Ereignisart>(i), m[i]);
+    if (i == kKulmination) erg.Mittagshoehe = e.hoehe;
     m[i] = e.m;
     // The event's instant in UT decides whether the clock shows summer time.
     sommer[i] = sommerzeitRegel && IstSommerzeit(jd + e.ut);
@@ -182,8 +188,8 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
     azimut[i] = e.azimut;
   }
 
-  double auf = azimut[1];
-  double unter = azimut[2];
+  double auf = azimut[kAufgang];
+  double unter = azimut[kUntergang];
   VomAequator(phi, auf, unter);
 
   ZeitenEintragen(erg, m, text, sommer);

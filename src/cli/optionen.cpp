@@ -41,6 +41,14 @@ const char* const kHilfe =
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
+std::optional<Darstellung> DarstellungAusName(std::string_view name) {
+  if (name == "day-arc") return Darstellung::Tagesbogen;
+  if (name == "horizon-arc") return Darstellung::Horizontbogen;
+  if (name == "horizon-circle") return Darstellung::Horizontkreis;
+  if (name == "time-circle") return Darstellung::Zeitkreis;
+  return std::nullopt;
+}
+
 namespace {
 
 // One row of an option table: the option, whether it takes a value, and
@@ -109,9 +117,9 @@ std::string SchrittSetzen(RenderOptionen& opt, const std::string& w) {
 const Option<StapelOptionen> kLaufOptionen[] = {
     {"--mode", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
-       if (!Eines(w, {"day-arc", "horizon-arc", "horizon-circle", "time-circle"}))
-         return "unbekannte Darstellung: " + w;
-       o.modus = w;
+       const auto modus = DarstellungAusName(w);
+       if (!modus) return "unbekannte Darstellung: " + w;
+       o.modus = *modus;
        return "";
      }},
     {"--variant", true,

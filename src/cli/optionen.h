@@ -6,12 +6,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
+// The display mode of a --mode name: day-arc, horizon-arc, horizon-circle,
+// time-circle; nothing for another name.
+std::optional<Darstellung> DarstellungAusName(std::string_view name);
+
 struct StapelOptionen {
-  std::string modus = "horizon-circle";  // day-arc|horizon-arc|horizon-circle|time-circle
+  Darstellung modus = Darstellung::Horizontkreis;
   int variante = 1;
   std::string jahr = "2014", monat = "3", tag = "21";
   std::string laenge = "-10";
@@ -23,8 +30,7 @@ struct StapelOptionen {
   bool azimutSN = true;
   // The view settings of the "Ansicht" menu; unset keeps what the menu
   // holds after the mode is chosen (ticks come on with the day arc).
-  std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo,
-      hoBoUntergang;
+  std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo, hoBoUntergang;
   bool csv = false;
   char dezimaltrenner = '.';
 };
@@ -38,7 +44,7 @@ inline constexpr int64_t kHoechstePixel = int64_t{1} << 28;
 inline constexpr int32_t kHoechsterSchritt = 3660;
 
 struct RenderOptionen {
-  std::string datei;  // .svg and .pdf: vector picture; anything else: PNG
+  std::string datei;    // .svg and .pdf: vector picture; anything else: PNG
   StapelOptionen lauf;  // the run options of --listing (without --csv)
   int breite = 1280;
   int hoehe = 1024;

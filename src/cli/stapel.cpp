@@ -47,17 +47,28 @@ Listenart CsvArt(const Laufzustand& z, const std::vector<std::string>& kopf) {
   const Listenart art = ListenartAusKopf(kopf);
   if (art != Listenart::Keine) return art;
   if (Tagesausgabe(z)) return Listenart::Tage;
-  return z.Eingabe.Modus == Darstellung::Zeitkreis ? Listenart::Zeitkreis : Listenart::Horizontkreis;
+  return z.Eingabe.Modus == Darstellung::Zeitkreis ? Listenart::Zeitkreis
+                                                   : Listenart::Horizontkreis;
 }
 
 }  // namespace
 
 void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   Laufzustand& z = kern.Zustand();
-  if (opt.modus == "day-arc") kern.Tagesbogen1Click();
-  if (opt.modus == "horizon-arc") kern.Horizontbogen1Click();
-  if (opt.modus == "horizon-circle") kern.Horizontkreis1Click();
-  if (opt.modus == "time-circle") kern.Zeitkreis1Click();
+  switch (opt.modus) {
+    case Darstellung::Tagesbogen:
+      kern.Tagesbogen1Click();
+      break;
+    case Darstellung::Horizontbogen:
+      kern.Horizontbogen1Click();
+      break;
+    case Darstellung::Horizontkreis:
+      kern.Horizontkreis1Click();
+      break;
+    case Darstellung::Zeitkreis:
+      kern.Zeitkreis1Click();
+      break;
+  }
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
   z.MEZ1.Checked = opt.zeit == "cet";
@@ -76,7 +87,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   ansicht(z.Himmelsscheibe1, opt.himmelsscheibe);
   ansicht(z.LinienHoBo, opt.linienHoBo);
   ansicht(z.HoBoUntergang, opt.hoBoUntergang);
-  if (opt.modus != "horizon-arc") kern.RadioIndexSetzen(opt.variante - 1);
+  if (opt.modus != Darstellung::Horizontbogen) kern.RadioIndexSetzen(opt.variante - 1);
   kern.EditSetzen(Edit::Jahr, opt.jahr);
   kern.EditSetzen(Edit::Monat, opt.monat);
   kern.EditSetzen(Edit::Tag, opt.tag);

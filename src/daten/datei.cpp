@@ -57,7 +57,8 @@ DateiStatus DateiLesen(const std::filesystem::path& pfad, std::size_t grenze, st
     if (n == 0) break;
     gesamt += static_cast<std::size_t>(n);
   }
-  if (gesamt > grenze) return DateiStatus::ZuGross;
+  // The buffer never holds more than grenze + 1 bytes, and a full one is
+  // refused above: what was read fits.
   inhalt.resize(gesamt);
   return DateiStatus::Ok;
 }

@@ -42,9 +42,11 @@ TEST(Befehlszeile, ErstesArgumentUndHilfeUeberall) {
       {{"--listing", "--summer-time", "--time", "cet"}, Befehl::Liste, ""},
       {{"--render", "a.png", "--summer-time", "--time", "cet"}, Befehl::Render, ""},
       {{"--listing", "--summer-time"}, Befehl::Fehler, "--summer-time gilt nur mit --time cet"},
-      {{"--listing", "--time", "lmt", "--summer-time"}, Befehl::Fehler,
+      {{"--listing", "--time", "lmt", "--summer-time"},
+       Befehl::Fehler,
        "--summer-time gilt nur mit --time cet"},
-      {{"--render", "a.png", "--summer-time"}, Befehl::Fehler,
+      {{"--render", "a.png", "--summer-time"},
+       Befehl::Fehler,
        "--summer-time gilt nur mit --time cet"},
   };
   for (const Fall& f : faelle) {
@@ -66,13 +68,13 @@ TEST(Befehlszeile, HilfeNenntDieGrenzen) {
 
 TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
   StapelOptionen o;
-  ASSERT_EQ(StapelOptionenLesen({"--mode", "time-circle", "--variant", "3", "--date", "-500-07-04",
-                                 "--longitude", "7,5", "--latitude", "-33", "--standard-altitude",
-                                 "geometric", "--time", "cet", "--summer-time",
-                                 "--azimuth-reference", "north", "--csv"},
-                                o),
+  ASSERT_EQ(StapelOptionenLesen(
+                {"--mode", "time-circle", "--variant", "3", "--date", "-500-07-04", "--longitude",
+                 "7,5", "--latitude", "-33", "--standard-altitude", "geometric", "--time", "cet",
+                 "--summer-time", "--azimuth-reference", "north", "--csv"},
+                o),
             "");
-  EXPECT_EQ(o.modus, "time-circle");
+  EXPECT_EQ(o.modus, Darstellung::Zeitkreis);
   EXPECT_EQ(o.variante, 3);
   EXPECT_EQ(o.jahr, "-500");
   EXPECT_EQ(o.monat, "07");
@@ -87,7 +89,7 @@ TEST(StapelOptionen, JedeOptionSetztIhrenWert) {
   EXPECT_TRUE(o.csv);
 
   const StapelOptionen standard;
-  EXPECT_EQ(standard.modus, "horizon-circle");
+  EXPECT_EQ(standard.modus, Darstellung::Horizontkreis);
   EXPECT_EQ(standard.variante, 1);
   EXPECT_EQ(standard.zeit, "ut");
   EXPECT_FALSE(standard.zeitGesetzt);  // the time circle keeps its local mean time
@@ -182,11 +184,11 @@ TEST(RenderOptionen, GroesseUndSchritt) {
 // state after the mode is chosen.
 TEST(RenderOptionen, AnsichtEinUndAus) {
   RenderOptionen o;
-  ASSERT_EQ(RenderOptionenLesen({"b.svg", "--globe", "off", "--altitude-scale", "off", "--ticks",
-                                 "on", "--sky-disk", "off", "--horizon-lines", "off",
-                                 "--sunset-arc", "on"},
-                                o),
-            "");
+  ASSERT_EQ(
+      RenderOptionenLesen({"b.svg", "--globe", "off", "--altitude-scale", "off", "--ticks", "on",
+                           "--sky-disk", "off", "--horizon-lines", "off", "--sunset-arc", "on"},
+                          o),
+      "");
   EXPECT_EQ(o.lauf.globus, false);
   EXPECT_EQ(o.lauf.hoehenanzeige, false);
   EXPECT_EQ(o.lauf.teilstriche, true);
@@ -207,10 +209,10 @@ TEST(RenderOptionen, AnsichtEinUndAus) {
 
 TEST(RenderOptionen, LaufoptionenGehenAnDenLauf) {
   RenderOptionen o;
-  ASSERT_EQ(RenderOptionenLesen({"b.png", "--mode", "day-arc", "--start-screen", "--time", "lmt"},
-                                o),
-            "");
-  EXPECT_EQ(o.lauf.modus, "day-arc");
+  ASSERT_EQ(
+      RenderOptionenLesen({"b.png", "--mode", "day-arc", "--start-screen", "--time", "lmt"}, o),
+      "");
+  EXPECT_EQ(o.lauf.modus, Darstellung::Tagesbogen);
   EXPECT_TRUE(o.startbild);
   EXPECT_TRUE(o.lauf.zeitGesetzt);
   EXPECT_FALSE(o.lauf.csv);

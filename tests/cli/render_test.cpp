@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 RenderOptionen Optionen(const std::string& modus, int variante, int32_t schritt) {
   RenderOptionen o;
-  o.lauf.modus = modus;
+  o.lauf.modus = DarstellungAusName(modus).value();
   o.lauf.variante = variante;
   o.breite = 200;
   o.hoehe = 150;
@@ -53,8 +53,8 @@ TEST(RenderBlind, GleichesBildWieMitJedemBild) {
       {"time-circle", 1, 3660, 365},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << f.modus << " variant " << f.variante << " step "
-                                    << f.schritt);
+    SCOPED_TRACE(testing::Message()
+                 << f.modus << " variant " << f.variante << " step " << f.schritt);
     RenderOptionen o = Optionen(f.modus, f.variante, f.schritt);
     const RenderErgebnis blind = BildRendern(reihen, o);
     o.jedesBildZeichnen = true;
@@ -128,8 +128,8 @@ TEST(RenderSpeichern, FormatNachDerEndung) {
   const struct {
     const char* name;
     const char* anfang;
-  } faelle[] = {{"a.svg", "<?xml"}, {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"},
-                {"d.png", "\x89PNG"}, {"e", "\x89PNG"}, {"f.jpg", "\x89PNG"}};
+  } faelle[] = {{"a.svg", "<?xml"},   {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"},
+                {"d.png", "\x89PNG"}, {"e", "\x89PNG"},   {"f.jpg", "\x89PNG"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     const fs::path datei = tmp.Pfad() / f.name;
@@ -205,7 +205,7 @@ TEST(StapelZeit, ZeitkreisNimmtZeitNachDemModus) {
   const ErdReihen& reihen = test::EchteReihen().reihen;
   const auto liste = [&](const char* zeit) {
     StapelOptionen o;
-    o.modus = "time-circle";
+    o.modus = Darstellung::Zeitkreis;
     o.hoehe = "centre";  // searched at the user's latitude
     o.laenge = "-89.5";  // sunrise near midnight UT
     o.breite = "0";

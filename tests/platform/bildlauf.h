@@ -33,9 +33,7 @@ class BildPort : public OhneFenster {
   BildPort(Zeichenflaeche& flaeche, int letztes) : flaeche_(flaeche), letztes_(letztes) {}
   Kern* kern = nullptr;
 
-  void NachrichtenVerarbeiten() override {
-    kern->BisBildSteuern(gezeigt_, letztes_);
-  }
+  void NachrichtenVerarbeiten() override { kern->BisBildSteuern(gezeigt_, letztes_); }
   int32_t BildschirmBreite() override { return flaeche_.Breite(); }
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }
   void BildLoeschen() override { flaeche_.Loeschen(); }
@@ -62,7 +60,7 @@ inline Gezeigt BildNachSchritt(const Bilderliste& bilder, const std::string& mod
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   StapelOptionen opt;
-  if (!modus.empty()) opt.modus = modus;
+  if (!modus.empty()) opt.modus = DarstellungAusName(modus).value();
   LaufEinstellen(kern, opt);
   kern.ButtonBerechnenClick();
   return {flaeche.Gezeigt(), flaeche.GezeigteZeichnung()};

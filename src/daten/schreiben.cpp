@@ -58,7 +58,8 @@ int ZielAufloesen(const fs::path& pfad, fs::path& ziel) {
 std::string Zufallsteil() {
   static std::atomic<uint64_t> zaehler{0};
   uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-               (static_cast<uint64_t>(::getpid()) << 32) ^ (zaehler.fetch_add(1) * 0x9E3779B97F4A7C15u);
+               (static_cast<uint64_t>(::getpid()) << 32) ^
+               (zaehler.fetch_add(1) * 0x9E3779B97F4A7C15u);
   // splitmix64
   x += 0x9E3779B97F4A7C15u;
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
@@ -136,6 +137,46 @@ void OrdnerSichern(const fs::path& ziel) {
   ::close(fd);
 }
 
+// Writes a temporary file beside `ziel` and renames it over it; `alt` is
+// the file it replaces, if there is one.
+SchreibErgebnis TempErsetzt(const fs::path& ziel, const struct stat* alt, std::string_view inhalt,
+                            const Systemaufrufe& aufrufe) {
+  fs::path temp;
+  const int fd = TempAnlegen(ziel, temp);
+  if (fd < 0) return Fehler(SchreibStatus::NichtAngelegt, errno);
+  const auto aufgeben = [&temp](SchreibStatus status, int fehler) {
+    ::unlink(temp.c_str());
+    return Fehler(status, fehler);
+  };
+  if (alt != nullptr) {
+    const struct stat& info = *alt;
+    // The old file's permission bits, before a byte is in it; its owner
+    // when we may give it (as root), else ours.
+    if (::fchmod(fd, info.st_mode & 07777) != 0) {
+      const int fehler = errno;
+      ::close(fd);
+      return aufgeben(SchreibStatus::NichtAngelegt, fehler);
+    }
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
+      if (::fchown(fd, info.st_uid, info.st_gid) == 0) ::fchmod(fd, info.st_mode & 07777);
+    }
+  }
+  int fehler = AllesSchreiben(fd, inhalt, aufrufe);
+  if (fehler == 0) fehler = Sichern(fd, aufrufe);
+  if (fehler != 0) {
+    aufrufe.schliessen(fd);
+    return aufgeben(SchreibStatus::NichtGeschrieben, fehler);
+  }
+  // The descriptor is gone whatever close() says; an error is a write
+  // that did not reach the disk.
+  if (aufrufe.schliessen(fd) != 0) return aufgeben(SchreibStatus::NichtGeschrieben, errno);
+  if (aufrufe.umbenennen(temp.c_str(), ziel.c_str()) != 0) {
+    return aufgeben(SchreibStatus::NichtErsetzt, errno);
+  }
+  OrdnerSichern(ziel);
+  return {};
+}
+
 }  // namespace
 
 const Systemaufrufe& EchteSystemaufrufe() {
@@ -148,8 +189,8 @@ const Systemaufrufe& EchteSystemaufrufe() {
   return echte;
 }
 
-SchreibErgebnis DateiGanzSchreiben(const fs::path& pfad, std::string_view inhalt, Schreibmodus modus,
-                                   const Systemaufrufe& aufrufe) {
+SchreibErgebnis DateiGanzSchreiben(const fs::path& pfad, std::string_view inhalt,
+                                   Schreibmodus modus, const Systemaufrufe& aufrufe) {
   if (pfad.empty()) return Fehler(SchreibStatus::NichtAngelegt, ENOENT);
   // What the path names in the end. stat() follows every link, also the
   // kernel's own ones such as /dev/stdout on a pipe, which have no path to
@@ -181,39 +222,7 @@ SchreibErgebnis DateiGanzSchreiben(const fs::path& pfad, std::string_view inhalt
     }
   }
 
-  fs::path temp;
-  const int fd = TempAnlegen(ziel, temp);
-  if (fd < 0) return Fehler(SchreibStatus::NichtAngelegt, errno);
-  const auto aufgeben = [&temp](SchreibStatus status, int fehler) {
-    ::unlink(temp.c_str());
-    return Fehler(status, fehler);
-  };
-  if (vorhanden) {
-    // The old file's permission bits, before a byte is in it; its owner
-    // when we may give it (as root), else ours.
-    if (::fchmod(fd, info.st_mode & 07777) != 0) {
-      const int fehler = errno;
-      ::close(fd);
-      return aufgeben(SchreibStatus::NichtAngelegt, fehler);
-    }
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      if (::fchown(fd, info.st_uid, info.st_gid) == 0) ::fchmod(fd, info.st_mode & 07777);
-    }
-  }
-  int fehler = AllesSchreiben(fd, inhalt, aufrufe);
-  if (fehler == 0) fehler = Sichern(fd, aufrufe);
-  if (fehler != 0) {
-    aufrufe.schliessen(fd);
-    return aufgeben(SchreibStatus::NichtGeschrieben, fehler);
-  }
-  // The descriptor is gone whatever close() says; an error is a write
-  // that did not reach the disk.
-  if (aufrufe.schliessen(fd) != 0) return aufgeben(SchreibStatus::NichtGeschrieben, errno);
-  if (aufrufe.umbenennen(temp.c_str(), ziel.c_str()) != 0) {
-    return aufgeben(SchreibStatus::NichtErsetzt, errno);
-  }
-  OrdnerSichern(ziel);
-  return {};
+  return TempErsetzt(ziel, vorhanden ? &info : nullptr, inhalt, aufrufe);
 }
 
 std::string SchreibGrund(const SchreibErgebnis& ergebnis) {

@@ -64,7 +64,7 @@ class MessOberflaeche : public OhneFenster {
     state_.SetIterationTime(dauer);
     if (!state_.KeepRunning()) {
       fertig = true;
-      kern->ButtonEndeClick();
+      kern->LaufBeenden();
     }
   }
   int32_t BildschirmBreite() override { return kBreite; }
@@ -103,7 +103,7 @@ void Bild(benchmark::State& state, const std::string& modus) {
   if (!state.KeepRunning()) return;
   while (!ob.fertig) {
     const std::size_t vorher = ob.zeiten.size();
-    kern.ButtonBerechnenClick();
+    kern.LaufStarten();
     if (ob.zeiten.size() == vorher && !ob.fertig) {
       state.SkipWithError("the run shows no frame");
       while (state.KeepRunning()) {
@@ -144,7 +144,7 @@ class EinBildOberflaeche : public OhneFenster {
   void BildLoeschen() override { flaeche_.Loeschen(); }
   void BildZeigen() override {
     flaeche_.Zeigen();
-    if (kern->Laeuft()) kern->ButtonEndeClick();
+    if (kern->Laeuft()) kern->LaufBeenden();
   }
   int32_t BildschirmBreite() override { return kBreite; }
   int32_t BildschirmHoehe() override { return kHoehe; }
@@ -177,7 +177,7 @@ void BM_NeuZeichnenNachGroessenaenderung(benchmark::State& state) {
   StapelOptionen opt;
   opt.modus = Darstellung::Horizontkreis;
   LaufEinstellen(kern, opt);
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
   if (flaeche.Gezeigt().isNull()) {
     state.SkipWithError("the run shows no frame");
     return;
@@ -189,7 +189,7 @@ void BM_NeuZeichnenNachGroessenaenderung(benchmark::State& state) {
     ob.breite = gross ? kBreite : 1280;
     ob.hoehe = gross ? kHoehe : 1024;
     flaeche.GroesseSetzen(ob.breite, ob.hoehe);
-    kern.FormResize(ob.breite, ob.hoehe);
+    kern.GroesseGeaendert(ob.breite, ob.hoehe);
     kern.BildNeuZeichnen();
     flaeche.Leinwand().Freigeben();
   }

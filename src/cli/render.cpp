@@ -48,9 +48,7 @@ class RenderOberflaeche : public OhneFenster {
 
   int32_t Gezeigt() const { return gezeigt_; }
 
-  void NachrichtenVerarbeiten() override {
-    kern->BisBildSteuern(gezeigt_, letztes_);
-  }
+  void NachrichtenVerarbeiten() override { kern->BisBildSteuern(gezeigt_, letztes_); }
   int32_t BildschirmBreite() override { return flaeche_.Breite(); }
   int32_t BildschirmHoehe() override { return flaeche_.Hoehe(); }
   int32_t ClientBreite() override { return flaeche_.Breite(); }
@@ -64,7 +62,8 @@ class RenderOberflaeche : public OhneFenster {
     const bool laufend = kern != nullptr && kern->Laeuft();
     if (!flaeche_.Leinwand().IstBlind()) {
       flaeche_.Zeigen();
-      if (laufend && kern->Zustand().Eingabe.Modus == Darstellung::Horizontbogen) StillstandPruefen();
+      if (laufend && kern->Zustand().Eingabe.Modus == Darstellung::Horizontbogen)
+        StillstandPruefen();
     }
     // Frames count from the run on; the mode change before it shows black.
     if (laufend) ++gezeigt_;
@@ -79,7 +78,8 @@ class RenderOberflaeche : public OhneFenster {
     if (jedesBild_ || kern == nullptr || !kern->Laeuft()) return true;
     if (gezeigt_ >= letztes_) return false;  // the run ends before it shows another
     const Laufzustand& z = kern->Zustand();
-    return gezeigt_ + 1 >= letztes_ || z.Eingabe.Modus == Darstellung::Horizontbogen || z.Lauf.Schritt + 1 >= z.Lauf.Schrittzahl;
+    return gezeigt_ + 1 >= letztes_ || z.Eingabe.Modus == Darstellung::Horizontbogen ||
+           z.Lauf.Schritt + 1 >= z.Lauf.Schrittzahl;
   }
 
   // The horizon arc has no last step, and without a user nothing moves
@@ -127,7 +127,7 @@ RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
   Kern kern(z, sonne, ob, szene);
   ob.kern = &kern;
   LaufEinstellen(kern, opt.lauf);
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
 
   RenderErgebnis e;
   e.meldungen = std::move(ob.meldungen);

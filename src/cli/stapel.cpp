@@ -28,7 +28,7 @@ class StapelOberflaeche : public OhneFenster {
     const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
     if (KeineDatenausgabe(z) || z.Steuerung.Pausiert ||
         (puls && zeilen.size() >= static_cast<std::size_t>(kHoechsteListennummer))) {
-      kern->ButtonEndeClick();
+      kern->LaufBeenden();
     }
   }
   void Meldung(const std::string& text, const std::string& titel) override {
@@ -57,16 +57,16 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   Laufzustand& z = kern.Zustand();
   switch (opt.modus) {
     case Darstellung::Tagesbogen:
-      kern.Tagesbogen1Click();
+      kern.TagesbogenWaehlen();
       break;
     case Darstellung::Horizontbogen:
-      kern.Horizontbogen1Click();
+      kern.HorizontbogenWaehlen();
       break;
     case Darstellung::Horizontkreis:
-      kern.Horizontkreis1Click();
+      kern.HorizontkreisWaehlen();
       break;
     case Darstellung::Zeitkreis:
-      kern.Zeitkreis1Click();
+      kern.ZeitkreisWaehlen();
       break;
   }
   // As a user would tick or untick the items after choosing the mode; the
@@ -74,9 +74,9 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   z.MEZ1.Checked = opt.zeit == "cet";
   z.Sommerzeit1.Checked = opt.sommerzeit;
   if (opt.zeitGesetzt) z.Ortszeit1.Checked = opt.zeit == "lmt";
-  if (opt.hoehe == "normal") kern.AufUnter1Click();
-  if (opt.hoehe == "centre") kern.AufUnter2Click();
-  if (opt.hoehe == "geometric") kern.AufUnter3Click();
+  if (opt.hoehe == "normal") kern.StandardhoeheNormalWaehlen();
+  if (opt.hoehe == "centre") kern.StandardhoeheMittelpunktWaehlen();
+  if (opt.hoehe == "geometric") kern.StandardhoeheGeometrischWaehlen();
   z.AzimutSN.Checked = z.Eingabe.AzimutAufSN = opt.azimutSN;
   const auto ansicht = [](Menuepunkt& punkt, const std::optional<bool>& wert) {
     if (wert) punkt.Checked = *wert;
@@ -105,7 +105,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
   ob.kern = &kern;
 
   LaufEinstellen(kern, opt);
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
 
   if (!ob.meldungen.empty()) {
     for (const auto& m : ob.meldungen) fehler << m << "\n";

@@ -1,7 +1,5 @@
 #include "forms/bedienfeldfenster.h"
 
-#include "run/kern.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,9 +10,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-
 #include <algorithm>
 #include <array>
+
+#include "run/kern.h"
 
 namespace velmora {
 
@@ -24,7 +23,9 @@ namespace {
 constexpr int kClientBreite = 186;
 constexpr int kClientHoehe = 484;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // A label sized to its text whenever the text changes; its top-left corner
 // stays put.
@@ -107,7 +108,7 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
   t.ende->setGeometry(24, 440, 129, 30);
 
   t.regler = new QSlider(Qt::Horizontal, this);
-  t.regler->setObjectName("TrackBar1");
+  t.regler->setObjectName("Regler");
   t.regler->setGeometry(16, 152, 145, 33);
   t.regler->setTickPosition(QSlider::TicksBelow);
   // Arrow keys move one step, a click beside the handle two.
@@ -124,25 +125,27 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
   t.vor->setGeometry(96, 400, 57, 25);
 
   t.radioGruppe = new QGroupBox(this);
-  t.radioGruppe->setObjectName("RadioGroup1");
+  t.radioGruppe->setObjectName("Laufart");
   t.radioGruppe->setGeometry(32, 208, 113, 85);
   t.radios = new QButtonGroup(this);
   t.radios->setExclusive(true);
   // Three rows sharing the box's height below a caption-high top margin.
   for (int i = 0; i < 3; ++i) {
     t.radio[i] = new QRadioButton(t.radioGruppe);
-    t.radio[i]->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+    t.radio[i]->setObjectName(QStringLiteral("LaufartItem%1").arg(i));
     t.radio[i]->setGeometry(8, 14 + 22 * i, 103, 22);
     t.radios->addButton(t.radio[i], i);
   }
 
   // Labels: not focusable, so their place in the chain does not matter.
-  LabelSetzen(NeuesLabel(this, "Label2", 24, 20), QStringLiteral(" Startdatum eingeben:"));
-  LabelSetzen(NeuesLabel(this, "Label1", 40, 64), QStringLiteral("Jahr      Monat   Tag"));
-  LabelSetzen(NeuesLabel(this, "Label3", 24, 120), QStringLiteral(" Länge - geograph. -  Breite"));
+  LabelSetzen(NeuesLabel(this, "TextStartdatum", 24, 20), QStringLiteral(" Startdatum eingeben:"));
+  LabelSetzen(NeuesLabel(this, "TextJahrMonatTag", 40, 64),
+              QStringLiteral("Jahr      Monat   Tag"));
+  LabelSetzen(NeuesLabel(this, "TextLaengeBreite", 24, 120),
+              QStringLiteral(" Länge - geograph. -  Breite"));
   // Created after the slider, so it stacks above the slider's last row,
   // which it overlaps by one pixel.
-  t.label4 = NeuesLabel(this, "Label4", 24, 184);
+  t.label4 = NeuesLabel(this, "TextRegler", 24, 184);
 
   // User actions: each goes through the core's setter or handler, then the
   // widgets show the model again (the port normally does that already).
@@ -165,19 +168,19 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
   // "&Start" runs a whole animation before it returns; the window may be
   // gone by then, hence the guard in `danach`.
   connect(t.start, &QPushButton::clicked, this, [this, danach] {
-    t_->kern->ButtonBerechnenClick();
+    t_->kern->LaufStarten();
     danach();
   });
   connect(t.pause, &QPushButton::clicked, this, [this, danach] {
-    t_->kern->ButtonPauseClick();
+    t_->kern->PauseUmschalten();
     danach();
   });
   connect(t.einzel, &QPushButton::clicked, this, [this, danach] {
-    t_->kern->ButtonEinzelClick();
+    t_->kern->EinzelschrittAnfordern();
     danach();
   });
   connect(t.ende, &QPushButton::clicked, this, [this, danach] {
-    t_->kern->ButtonEndeClick();
+    t_->kern->LaufBeenden();
     danach();
   });
 
@@ -186,7 +189,9 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
   t.start->setFocus(Qt::OtherFocusReason);
 }
 
-BedienfeldFenster::~BedienfeldFenster() { delete t_; }
+BedienfeldFenster::~BedienfeldFenster() {
+  delete t_;
+}
 
 void BedienfeldFenster::Aktualisieren() {
   Teile& t = *t_;
@@ -215,7 +220,7 @@ void BedienfeldFenster::Aktualisieren() {
     t.regler->setValue(f.Position);
     t.regler->setTickInterval(f.Frequenz);
   }
-  LabelSetzen(t.label4, Q(f.Label4));
+  LabelSetzen(t.label4, Q(f.ReglerText));
 
   {
     const QSignalBlocker sperre(t.radios);

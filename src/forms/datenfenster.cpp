@@ -1,12 +1,11 @@
 #include "forms/datenfenster.h"
 
-#include "zustand/laufzustand.h"
-
 #include <QCloseEvent>
 #include <QLabel>
-
 #include <array>
 #include <string>
+
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
@@ -15,8 +14,8 @@ namespace {
 // Client area: an outer size of 228 x 314 less a usual window frame.
 constexpr int kClientBreite = 220;
 constexpr int kClientHoehe = 287;
-constexpr int kLinks = 16;          // captions start here
-constexpr int kRechterRand = 183;   // values end here (exclusive)
+constexpr int kLinks = 16;         // captions start here
+constexpr int kRechterRand = 183;  // values end here (exclusive)
 
 // One row: a caption on the left, a value ending at the right edge.
 struct Zeile {
@@ -29,13 +28,18 @@ struct Zeile {
 
 // In the order of the rows from top to bottom.
 constexpr std::array<Zeile, 6> kZeilen{{
-    {"Label1", "LabelDatum", 24, &DatenfensterTexte::Label1, &DatenfensterTexte::LabelDatum},
-    {"Label2", "LabelAufgang", 72, &DatenfensterTexte::Label2, &DatenfensterTexte::LabelAufgang},
-    {"Label4", "LabelUntergang", 112, &DatenfensterTexte::Label4,
+    {"TitelDatum", "LabelDatum", 24, &DatenfensterTexte::TitelDatum,
+     &DatenfensterTexte::LabelDatum},
+    {"TitelAufgang", "LabelAufgang", 72, &DatenfensterTexte::TitelAufgang,
+     &DatenfensterTexte::LabelAufgang},
+    {"TitelUntergang", "LabelUntergang", 112, &DatenfensterTexte::TitelUntergang,
      &DatenfensterTexte::LabelUntergang},
-    {"Label3", "LabelHoehe", 152, &DatenfensterTexte::Label3, &DatenfensterTexte::LabelHoehe},
-    {"Label5", "LabelZeitA", 192, &DatenfensterTexte::Label5, &DatenfensterTexte::LabelZeitA},
-    {"Label6", "LabelZeitU", 232, &DatenfensterTexte::Label6, &DatenfensterTexte::LabelZeitU},
+    {"TitelHoehe", "LabelHoehe", 152, &DatenfensterTexte::TitelHoehe,
+     &DatenfensterTexte::LabelHoehe},
+    {"TitelZeitA", "LabelZeitA", 192, &DatenfensterTexte::TitelZeitA,
+     &DatenfensterTexte::LabelZeitA},
+    {"TitelZeitU", "LabelZeitU", 232, &DatenfensterTexte::TitelZeitU,
+     &DatenfensterTexte::LabelZeitU},
 }};
 
 QLabel* NeuesLabel(QWidget* eltern, const char* name, int oben, Qt::Alignment ausrichtung) {
@@ -80,7 +84,9 @@ DatenFenster::DatenFenster(const Laufzustand& z, int bildbreite, QWidget* eltern
   Aktualisieren();
 }
 
-DatenFenster::~DatenFenster() { delete t_; }
+DatenFenster::~DatenFenster() {
+  delete t_;
+}
 
 void DatenFenster::Aktualisieren() {
   const DatenfensterTexte& d = t_->z->Daten.Datenfenster;

@@ -70,34 +70,34 @@ const Eintrag kMenue[] = {
   {1, "Datenspeichern1", "Daten speichern", "", Art::Befehl, 120, false, nullptr, nullptr},
   {1, "Beenden1", "Beenden", "", Art::Befehl, 0, true, nullptr, nullptr},
   {0, "Darstellung1", "Darstellung", "", Art::Menue, 200, true, nullptr, nullptr},
-  {1, "Tagesbogen1", "Tagesbogen", "F2", Art::Radio, 210, true, &L::Tagesbogen1, &K::Tagesbogen1Click},
-  {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, &L::Horizontbogen1, &K::Horizontbogen1Click},
-  {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, &L::Horizontkreis1, &K::Horizontkreis1Click},
-  {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, &L::Zeitkreis1, &K::Zeitkreis1Click},
+  {1, "Tagesbogen1", "Tagesbogen", "F2", Art::Radio, 210, true, &L::Tagesbogen1, &K::TagesbogenWaehlen},
+  {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, &L::Horizontbogen1, &K::HorizontbogenWaehlen},
+  {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, &L::Horizontkreis1, &K::HorizontkreisWaehlen},
+  {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, &L::Zeitkreis1, &K::ZeitkreisWaehlen},
   {1, "Mond1", "---", "F6", Art::Radio, 250, false, nullptr, nullptr},
   {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, &L::Ausgabe1, &K::Ausgabe1Click},
-  {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, &L::Ausgabefeld, &K::AusgabefeldClick},
-  {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", Art::Schalter, 0, true, &L::Globusanzeigen1, &K::Globusanzeigen1Click},
-  {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", Art::Schalter, 350, true, &L::Hoehenanzeige1, &K::Hoehenanzeige1Click},
-  {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", Art::Schalter, 340, true, &L::Teilstriche1, &K::Teilstriche1Click},
-  {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", Art::Schalter, 0, true, &L::Himmelsscheibe1, &K::Himmelsscheibe1Click},
-  {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", Art::Schalter, 360, true, &L::LinienHoBo, &K::LinienHoBoClick},
-  {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", Art::Schalter, 0, true, &L::HoBoUntergang, &K::HoBoUntergangClick},
+  {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, &L::Ausgabe1, &K::BedienfeldUmschalten},
+  {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, &L::Ausgabefeld, &K::DatenfensterUmschalten},
+  {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", Art::Schalter, 0, true, &L::Globusanzeigen1, &K::GlobusUmschalten},
+  {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", Art::Schalter, 350, true, &L::Hoehenanzeige1, &K::HoehenanzeigeUmschalten},
+  {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", Art::Schalter, 340, true, &L::Teilstriche1, &K::TeilstricheUmschalten},
+  {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", Art::Schalter, 0, true, &L::Himmelsscheibe1, &K::HimmelsscheibeUmschalten},
+  {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", Art::Schalter, 360, true, &L::LinienHoBo, &K::HorizontbogenLinienUmschalten},
+  {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", Art::Schalter, 0, true, &L::HoBoUntergang, &K::HorizontbogenUntergangUmschalten},
   {1, "N8", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
   {0, "Einstellungen1", "Einstellungen", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, &L::AzimutSN, &K::AzimutSNClick},
-  {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MEZ1Click},
-  {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::Sommerzeit1Click},
-  {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::Ortszeit1Click},
+  {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, &L::AzimutSN, &K::AzimutbezugUmschalten},
+  {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MezUmschalten},
+  {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::SommerzeitUmschalten},
+  {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::OrtszeitUmschalten},
   {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
-  {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::Startzeit1Click},
+  {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::HeuteAlsStartUmschalten},
   {2, "N9", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
   {2, "JulDay1", "Julianisches Datum", "", Art::Befehl, 0, false, nullptr, nullptr},
   {1, "N2", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
-  {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", Art::Radio, 0, true, &L::AufUnter1, &K::AufUnter1Click},
-  {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", Art::Radio, 0, true, &L::AufUnter2, &K::AufUnter2Click},
-  {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", Art::Radio, 0, true, &L::AufUnter3, &K::AufUnter3Click},
+  {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", Art::Radio, 0, true, &L::AufUnter1, &K::StandardhoeheNormalWaehlen},
+  {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", Art::Radio, 0, true, &L::AufUnter2, &K::StandardhoeheMittelpunktWaehlen},
+  {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", Art::Radio, 0, true, &L::AufUnter3, &K::StandardhoeheGeometrischWaehlen},
   {1, "N1", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
   {1, "Hintergrund1", "Hintergrund", "", Art::Menue, 460, false, nullptr, nullptr},
   {2, "HintergrFarbe", "Farbe", "", Art::Befehl, 0, true, nullptr, nullptr},
@@ -105,7 +105,7 @@ const Eintrag kMenue[] = {
   {2, "allgemein1", "allgemein", "", Art::Befehl, 0, true, nullptr, nullptr},
   {1, "Beschriftung1", "-", "", Art::Trenner, 493, true, nullptr, nullptr},
   {0, "Extras1", "Extras", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", Art::Schalter, 510, true, &L::MemoZeigen, &K::MemoZeigenClick},
+  {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", Art::Schalter, 510, true, &L::MemoZeigen, &K::ListeUmschalten},
   {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, nullptr, nullptr},
   {1, "Winkel1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
   {1, "Entfernung1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
@@ -224,12 +224,12 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
 
-  connect(weiter, &QPushButton::clicked, this, [this] { t_->kern->ButtonWeiterClick(); });
+  connect(weiter, &QPushButton::clicked, this, [this] { t_->kern->StartbildVerlassen(); });
 
-  // FormResize: new metrics; the start screen or the picture a run left is
+  // GroesseGeaendert: new metrics; the start screen or the picture a run left is
   // drawn anew for the new size.
   t_->flaeche->beiGroesse = [this](int breite, int hoehe) {
-    t_->kern->FormResize(breite, hoehe);
+    t_->kern->GroesseGeaendert(breite, hoehe);
     BildAnfordern();
   };
   t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
@@ -249,11 +249,21 @@ HauptFenster::~HauptFenster() {
   t_->ob.fenster.liste = nullptr;
 }
 
-Kern& HauptFenster::Ablauf() { return *t_->kern; }
-QtOberflaeche& HauptFenster::Port() { return t_->ob; }
-Bildflaeche& HauptFenster::Flaeche() { return *t_->flaeche; }
-QPlainTextEdit& HauptFenster::Memo() { return *t_->memo; }
-QPushButton& HauptFenster::Weiter() { return *t_->weiter; }
+Kern& HauptFenster::Ablauf() {
+  return *t_->kern;
+}
+QtOberflaeche& HauptFenster::Port() {
+  return t_->ob;
+}
+Bildflaeche& HauptFenster::Flaeche() {
+  return *t_->flaeche;
+}
+QPlainTextEdit& HauptFenster::Memo() {
+  return *t_->memo;
+}
+QPushButton& HauptFenster::Weiter() {
+  return *t_->weiter;
+}
 
 void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* daten,
                                  HinweisFenster* hinweis) {
@@ -262,7 +272,9 @@ void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* da
   t_->hinweis = hinweis;
 }
 
-QAction* HauptFenster::Aktion(const QString& name) const { return t_->aktionen.value(name); }
+QAction* HauptFenster::Aktion(const QString& name) const {
+  return t_->aktionen.value(name);
+}
 
 int HauptFenster::HilfeKontext(const QAction* aktion) const {
   for (const QAction* a = aktion; a != nullptr; a = t_->oben.value(a)) {
@@ -380,11 +392,11 @@ QString HauptFenster::ZielWaehlen(const QString& titel, const QStringList& filte
     const QString endung = FilterEndung(gewaehlt);
     datei += QLatin1Char('.') + (endung.isEmpty() ? endungen.constFirst() : endung);
     if (QFileInfo::exists(datei) &&
-        QMessageBox::question(this, titel,
-                              QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?")
-                                  .arg(QDir::toNativeSeparators(datei)),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes) {
+        QMessageBox::question(
+            this, titel,
+            QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?")
+                .arg(QDir::toNativeSeparators(datei)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       return {};
     }
   }
@@ -452,7 +464,7 @@ void HauptFenster::BildAnfordern() {
     t_->bildAngefordert = false;
     if (t_->kern->Laeuft() || !isVisible()) return;
     if (t_->z.Steuerung.StartbildAktiv) {
-      t_->kern->ButtonBerechnenClick();
+      t_->kern->LaufStarten();
     } else {
       t_->kern->BildNeuZeichnen();
     }
@@ -470,12 +482,12 @@ void HauptFenster::closeEvent(QCloseEvent* ereignis) {
     // The run loop still uses this window: stop it, close once it has
     // returned.
     ereignis->ignore();
-    kern.ButtonEndeClick();
+    kern.LaufBeenden();
     t_->schliessen.start();
     return;
   }
   t_->schliessen.stop();
-  kern.ButtonEndeClick();
+  kern.LaufBeenden();
   if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->hide();
   if (t_->ob.fenster.daten) t_->ob.fenster.daten->hide();
   if (t_->hinweis) t_->hinweis->hide();
@@ -493,7 +505,7 @@ void HauptFenster::SchliessenNachLauf() {
   }
   // A run started after the close request (a "Start" click in the same
   // message processing) is stopped as well.
-  if (!t_->z.Steuerung.StopAngefordert) kern.ButtonEndeClick();
+  if (!t_->z.Steuerung.StopAngefordert) kern.LaufBeenden();
 }
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

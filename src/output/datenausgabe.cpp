@@ -11,7 +11,9 @@ namespace velmora {
 namespace {
 
 // Time of day of a time-circle angle.
-std::string Zeit(double winkel) { return ZeitText(0.5 - winkel / 360.0); }
+std::string Zeit(double winkel) {
+  return ZeitText(0.5 - winkel / 360.0);
+}
 
 // Length of the time arc between the two solstice rises.
 std::string Zeitbogen(const Laufzustand& z) {
@@ -61,26 +63,26 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
   DatenfensterTexte d = z.Daten.Datenfenster;
   if (Tagesausgabe(z)) {
     const std::string zeit = Zeitskala(z);
-    d.Label1 = "Datum";
-    d.Label2 = z.Texte.TextAzimutAufgang;
-    d.Label4 = z.Texte.TextAzimutUntergang;
-    d.Label3 = "Mittagshöhe";
-    d.Label5 = "Zeit Aufgang " + zeit;
-    d.Label6 = "Zeit Untergang " + zeit;
+    d.TitelDatum = "Datum";
+    d.TitelAufgang = z.Texte.TextAzimutAufgang;
+    d.TitelUntergang = z.Texte.TextAzimutUntergang;
+    d.TitelHoehe = "Mittagshöhe";
+    d.TitelZeitA = "Zeit Aufgang " + zeit;
+    d.TitelZeitU = "Zeit Untergang " + zeit;
   } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
-    d.Label1 = "geographische Breite";
-    d.Label2 = "Zeit Aufgang 21/6.";
-    d.Label4 = "Zeit Aufgang 21/12.";
-    d.Label3 = "Größe Zeitbogen (h)";
-    d.Label5 = "Zeit Unterg. 21/6.";
-    d.Label6 = "Zeit Unterg. 21/12.";
+    d.TitelDatum = "geographische Breite";
+    d.TitelAufgang = "Zeit Aufgang 21/6.";
+    d.TitelUntergang = "Zeit Aufgang 21/12.";
+    d.TitelHoehe = "Größe Zeitbogen (h)";
+    d.TitelZeitA = "Zeit Unterg. 21/6.";
+    d.TitelZeitU = "Zeit Unterg. 21/12.";
   } else {
-    d.Label1 = "geographische Breite";
-    d.Label2 = "Azimut Aufgang 21/6.";
-    d.Label4 = "Azimut Aufgang 21/12.";
-    d.Label3 = "Größe Horizontbogen (°)";
-    d.Label5 = "Azimut Unterg. 21/6.";
-    d.Label6 = "Azimut Unterg. 21/12.";
+    d.TitelDatum = "geographische Breite";
+    d.TitelAufgang = "Azimut Aufgang 21/6.";
+    d.TitelUntergang = "Azimut Aufgang 21/12.";
+    d.TitelHoehe = "Größe Horizontbogen (°)";
+    d.TitelZeitA = "Azimut Unterg. 21/6.";
+    d.TitelZeitU = "Azimut Unterg. 21/12.";
   }
   return OhneWerte(std::move(d));
 }
@@ -105,10 +107,10 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
     if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
-      w.Label5 = SommerzeitZeile(
+      w.TitelZeitA = SommerzeitZeile(
           "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);
-      w.Label6 = SommerzeitZeile(
-          "Zeit Untergang ", aufUnter ? z.Heute.SommerzeitUntergang : z.Heute.SommerzeitKulmination);
+      w.TitelZeitU = SommerzeitZeile("Zeit Untergang ", aufUnter ? z.Heute.SommerzeitUntergang
+                                                                 : z.Heute.SommerzeitKulmination);
     }
     return w;
   }
@@ -150,9 +152,8 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
   const std::string juni = DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t);
   const std::string dezember = DatumText(z.Wenden.WinterwendeJahr, z.Wenden.WinterwendeMonat,
                                          z.Wenden.WinterwendeTagGenau, t);
-  const std::string wende =
-      breiten ? "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. "
-              : "Sommer-/Wintersonnenwende nach maxim./minim. ";
+  const std::string wende = breiten ? "Sommer-/Wintersonnenwende (bei 53,5°) nach maxim./minim. "
+                                    : "Sommer-/Wintersonnenwende nach maxim./minim. ";
   zeilen.push_back("");
   zeilen.push_back(
       "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "

@@ -2,12 +2,12 @@
 // worked out from the run state, which they only read.
 #pragma once
 
-#include "zustand/laufzustand.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "zustand/laufzustand.h"
 
 namespace velmora {
 
@@ -36,7 +36,7 @@ struct Datenfeldwerte {
   std::optional<double> Horizontbogengroesse;
   // With summer time, the captions of the two time rows, each naming the
   // clock of its value: "(MESZ)" or "(MEZ)".
-  std::optional<std::string> Label5, Label6;
+  std::optional<std::string> TitelZeitA, TitelZeitU;
 };
 Datenfeldwerte Datenfeld(const Laufzustand& z);
 

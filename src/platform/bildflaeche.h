@@ -62,7 +62,7 @@ class Bildflaeche : public QWidget {
   const Zeichnung& GezeigteZeichnung() const { return flaeche_.GezeigteZeichnung(); }
 
   // Called with the new client size after every resize (the program's
-  // FormResize).
+  // GroesseGeaendert).
   std::function<void(int breite, int hoehe)> beiGroesse;
   // Called after every shown frame.
   std::function<void()> beiBild;

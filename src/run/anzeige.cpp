@@ -19,8 +19,8 @@ void Datenausgabefeld(Laufzustand& z) {
   d.LabelUntergang = std::move(w.Werte.LabelUntergang);
   d.LabelZeitA = std::move(w.Werte.LabelZeitA);
   d.LabelZeitU = std::move(w.Werte.LabelZeitU);
-  if (w.Label5) d.Label5 = std::move(*w.Label5);
-  if (w.Label6) d.Label6 = std::move(*w.Label6);
+  if (w.TitelZeitA) d.TitelZeitA = std::move(*w.TitelZeitA);
+  if (w.TitelZeitU) d.TitelZeitU = std::move(*w.TitelZeitU);
   if (w.TextDatum) {
     z.Daten.TextDatum = std::move(*w.TextDatum);
     z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;

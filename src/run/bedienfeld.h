@@ -24,11 +24,11 @@ struct Bedienfeld {
   std::string EditLaenge = "-10";
   std::string EditBreite = "53,5";
 
-  // The slider: range 0..Max, position, tick interval.
+  // The slider: range 0..Max, position, tick interval, its caption.
   int Max = 20;
   int Position = 10;
   int Frequenz = 1;
-  std::string Label4 = kReglerGeschwindigkeit;
+  std::string ReglerText = kReglerGeschwindigkeit;
 
   std::array<std::string, 3> RadioItems{"Lauf 1 Jahr", "breitenabhängig", "Pulsieren"};
   int RadioIndex = 0;  // -1: nothing selected

@@ -90,7 +90,6 @@ void Kern::LaufEinrichten() {
   velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
 }
 
-
 // The panel's input, the year length, the reset latitude of the circle
 // variants, the slider, the azimuth captions and the step count.
 bool Kern::EingabeUebernehmen() {
@@ -184,7 +183,7 @@ bool Kern::EingabePruefen() {
 
 bool Kern::Leerlauf() {
   if (ob_.Uhrzeit() > z_.Steuerung.LetzteAktivitaet + z_.Steuerung.Leerlaufgrenze) {
-    ButtonEndeClick();
+    LaufBeenden();
     return true;
   }
   return false;
@@ -210,10 +209,12 @@ Kern::Wendewinkel Kern::WendetagWinkel(double jd, double ersatz, Polarregel rege
 void Kern::Wendewerte() {
   Laufzustand& z = z_;
   const bool nord = z.Eingabe.GeoBreite >= 0;
-  const Wendewinkel juni = WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, Polarregel::OhneAufgang);
+  const Wendewinkel juni =
+      WendetagWinkel(z.Wenden.SommerwendeJD, nord ? 180 : 0, Polarregel::OhneAufgang);
   z.Wenden.JuniAufgang = juni.auf;
   z.Wenden.JuniUntergang = juni.unter;
-  const Wendewinkel dezember = WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, Polarregel::ErsatzNull);
+  const Wendewinkel dezember =
+      WendetagWinkel(z.Wenden.WinterwendeJD, nord ? 0 : 180, Polarregel::ErsatzNull);
   z.Wenden.DezemberAufgang = dezember.auf;
   z.Wenden.DezemberUntergang = dezember.unter;
   z.Metrik.Polarfall = juni.polar || dezember.polar;
@@ -292,9 +293,8 @@ void Kern::KreisVorbereiten() {
 // A third of the height in a wide window, else a quarter of the width.
 void Kern::Kreisradius() {
   Bildmetrik& m = z_.Metrik;
-  m.KreisRadiusExakt = static_cast<double>(m.Bildbreite) / m.Bildhoehe > 1.25
-                           ? m.Bildhoehe / 3.0
-                           : m.Bildbreite / 4.0;
+  m.KreisRadiusExakt = static_cast<double>(m.Bildbreite) / m.Bildhoehe > 1.25 ? m.Bildhoehe / 3.0
+                                                                              : m.Bildbreite / 4.0;
   m.KreisRadius = Runde(m.KreisRadiusExakt);
 }
 
@@ -338,7 +338,7 @@ void Kern::TagesbogenSchritt() {
   szene_.Tagesbogen();
   DatenZeigen();
   if (z_.Eingabe.Laufart != Laufvariante::Dauerlauf) ListenzeileSchreiben();
-  if (z_.Eingabe.Laufart == Laufvariante::Sonderlauf && !z_.Steuerung.Pausiert) ButtonPauseClick();
+  if (z_.Eingabe.Laufart == Laufvariante::Sonderlauf && !z_.Steuerung.Pausiert) PauseUmschalten();
 }
 
 // The latitude of the step: from the slider ("breitenabhängig") or one
@@ -430,10 +430,10 @@ void Kern::PauseOderEinzelschritt() {
 
 // --- Window size --------------------------------------------------------------
 
-void Kern::FormResize(int32_t breite, int32_t hoehe) {
+void Kern::GroesseGeaendert(int32_t breite, int32_t hoehe) {
   neueGroesse_ = {breite, hoehe};
   // A run's frame is drawn with one size from its clear to its show.
-  if (!laeuft_) velmora::FormResize(z_, breite, hoehe);
+  if (!laeuft_) velmora::MetrikenFuerGroesse(z_, breite, hoehe);
 }
 
 // A reported size becomes the picture's: metrics, circle radius and the
@@ -441,7 +441,7 @@ void Kern::FormResize(int32_t breite, int32_t hoehe) {
 void Kern::GroesseUebernehmen() {
   const auto [breite, hoehe] = *neueGroesse_;
   neueGroesse_.reset();
-  velmora::FormResize(z_, breite, hoehe);
+  velmora::MetrikenFuerGroesse(z_, breite, hoehe);
   velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
   if (Kreismodus(z_)) {
     Kreisradius();
@@ -487,7 +487,7 @@ void Kern::EditBreiteAusBreite() {
 
 // --- Control panel ------------------------------------------------------------
 
-void Kern::ButtonBerechnenClick() {
+void Kern::LaufStarten() {
   if (laeuft_) {
     // A click during a run ends it; the new run starts once it has
     // returned, so runs never nest.
@@ -504,12 +504,12 @@ void Kern::ButtonBerechnenClick() {
   // A size reported after the run's last picture, or while its message box
   // was open.
   if (neueGroesse_) {
-    velmora::FormResize(z_, neueGroesse_->first, neueGroesse_->second);
+    velmora::MetrikenFuerGroesse(z_, neueGroesse_->first, neueGroesse_->second);
     BildNeuZeichnen();
   }
 }
 
-void Kern::ButtonPauseClick() {
+void Kern::PauseUmschalten() {
   z_.Steuerung.Pausiert = !z_.Steuerung.Pausiert;
   if (z_.Steuerung.Pausiert) {
     z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
@@ -522,11 +522,11 @@ void Kern::ButtonPauseClick() {
   ob_.BedienfeldGeaendert();
 }
 
-void Kern::ButtonEinzelClick() {
+void Kern::EinzelschrittAnfordern() {
   z_.Steuerung.EinzelschrittAngefordert = true;
 }
 
-void Kern::ButtonEndeClick() {
+void Kern::LaufBeenden() {
   z_.Steuerung.StopAngefordert = true;
   neustart_ = false;  // a stop also cancels a start waiting for the old run
   z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
@@ -537,22 +537,22 @@ void Kern::ButtonEndeClick() {
 
 void Kern::BisBildSteuern(int32_t gezeigt, int32_t letztes) {
   if (gezeigt >= letztes) {
-    if (!z_.Steuerung.StopAngefordert) ButtonEndeClick();
+    if (!z_.Steuerung.StopAngefordert) LaufBeenden();
   } else if (z_.Steuerung.Pausiert) {
-    ButtonEinzelClick();
+    EinzelschrittAnfordern();
   }
 }
 
-void Kern::TrackBar1Change() {
+void Kern::ReglerBewegt() {
   z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
   z_.Steuerung.BreiteVomRegler = true;
 }
 
-void Kern::EditBreiteChange() {
+void Kern::BreiteGeaendert() {
   z_.Steuerung.BreiteVomRegler = false;
 }
 
-void Kern::RadioGroup1Click() {
+void Kern::LaufvarianteGewaehlt() {
   if (feld_.RadioIndex < 0 || feld_.RadioIndex > 2) return;
   z_.Eingabe.Laufart = static_cast<Laufvariante>(feld_.RadioIndex + 1);
   if (!Kreismodus(z_)) return;
@@ -572,7 +572,7 @@ void Kern::EditSetzen(Edit welches, const std::string& text) {
                           &feld_.EditBreite};
   *edits[i] = text;
   ob_.BedienfeldGeaendert();
-  if (welches == Edit::Breite) EditBreiteChange();
+  if (welches == Edit::Breite) BreiteGeaendert();
 }
 
 void Kern::ReglerMaxSetzen(int max) {
@@ -580,7 +580,7 @@ void Kern::ReglerMaxSetzen(int max) {
   const int alt = feld_.Position;
   feld_.Position = std::clamp(feld_.Position, 0, feld_.Max);
   ob_.BedienfeldGeaendert();
-  if (feld_.Position != alt) TrackBar1Change();
+  if (feld_.Position != alt) ReglerBewegt();
 }
 
 void Kern::ReglerPositionSetzen(int position) {
@@ -588,14 +588,14 @@ void Kern::ReglerPositionSetzen(int position) {
   if (neu == feld_.Position) return;
   feld_.Position = neu;
   ob_.BedienfeldGeaendert();
-  TrackBar1Change();
+  ReglerBewegt();
 }
 
 void Kern::RadioIndexSetzen(int index) {
   if (index < -1 || index > 2 || index == feld_.RadioIndex) return;
   feld_.RadioIndex = index;
   ob_.BedienfeldGeaendert();
-  RadioGroup1Click();
+  LaufvarianteGewaehlt();
 }
 
 void Kern::VorSetzen(bool checked) {
@@ -612,7 +612,7 @@ void Kern::ReglerAlsGeschwindigkeit() {
   ReglerMaxSetzen(20);
   ReglerPositionSetzen(10);
   feld_.Frequenz = 1;
-  feld_.Label4 = kReglerGeschwindigkeit;
+  feld_.ReglerText = kReglerGeschwindigkeit;
   ob_.BedienfeldGeaendert();
 }
 
@@ -620,7 +620,7 @@ void Kern::ReglerAlsBreite() {
   ReglerMaxSetzen(180);
   ReglerPositionSetzen(ReglerPositionAusBreite());
   feld_.Frequenz = 9;
-  feld_.Label4 = kReglerBreite;
+  feld_.ReglerText = kReglerBreite;
   ob_.BedienfeldGeaendert();
 }
 
@@ -635,7 +635,7 @@ void Kern::ModusWaehlen(Darstellung modus) {
   ob_.MenueGeaendert();
 }
 
-void Kern::Tagesbogen1Click() {
+void Kern::TagesbogenWaehlen() {
   ModusWaehlen(Darstellung::Tagesbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
@@ -650,7 +650,7 @@ void Kern::Tagesbogen1Click() {
   DarstellungEnde();
 }
 
-void Kern::Horizontbogen1Click() {
+void Kern::HorizontbogenWaehlen() {
   ModusWaehlen(Darstellung::Horizontbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
@@ -679,25 +679,29 @@ void Kern::KreismodusWaehlen(bool zeitkreis) {
   DarstellungEnde();
 }
 
-void Kern::Horizontkreis1Click() { KreismodusWaehlen(false); }
-void Kern::Zeitkreis1Click() { KreismodusWaehlen(true); }
+void Kern::HorizontkreisWaehlen() {
+  KreismodusWaehlen(false);
+}
+void Kern::ZeitkreisWaehlen() {
+  KreismodusWaehlen(true);
+}
 
 void Kern::DarstellungEnde() {
-  ButtonEndeClick();
+  LaufBeenden();
   ob_.BildLoeschen();
   ob_.BildZeigen();
   gezeigt_ = Bildart::Keins;
 }
 
-void Kern::ButtonWeiterClick() {
+void Kern::StartbildVerlassen() {
   ob_.WeiterSichtbar(false);
   ob_.BedienfeldSichtbar(true);
   z_.Steuerung.StartbildAktiv = false;
   szene_.StartbildFreigeben();
-  ButtonEndeClick();
+  LaufBeenden();
 }
 
-void Kern::Startzeit1Click() {
+void Kern::HeuteAlsStartUmschalten() {
   z_.Startzeit1.Checked = !z_.Startzeit1.Checked;
   ob_.MenueGeaendert();
   if (!z_.Startzeit1.Checked) return;
@@ -709,20 +713,20 @@ void Kern::Startzeit1Click() {
 
 // --- Menu settings --------------------------------------------------------------
 
-void Kern::Ausgabe1Click() {
+void Kern::BedienfeldUmschalten() {
   ob_.BedienfeldSichtbar(!z_.Ausgabe1.Checked);
   z_.Ausgabe1.Checked = !z_.Ausgabe1.Checked;
   ob_.MenueGeaendert();
 }
 
-void Kern::AusgabefeldClick() {
+void Kern::DatenfensterUmschalten() {
   ob_.DatenfensterSichtbar(!z_.Ausgabefeld.Checked);
   z_.Ausgabefeld.Checked = !z_.Ausgabefeld.Checked;
   z_.Eingabe.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
   ob_.MenueGeaendert();
 }
 
-void Kern::AzimutSNClick() {
+void Kern::AzimutbezugUmschalten() {
   z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
   z_.Eingabe.AzimutAufSN = z_.AzimutSN.Checked;
   ob_.MenueGeaendert();
@@ -737,55 +741,75 @@ void Kern::AzimutSNClick() {
   }
 }
 
-void Kern::MEZ1Click() {
+void Kern::MezUmschalten() {
   z_.MEZ1.Checked = !z_.MEZ1.Checked;
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
 }
 
-void Kern::Sommerzeit1Click() {
+void Kern::SommerzeitUmschalten() {
   z_.Sommerzeit1.Checked = !z_.Sommerzeit1.Checked;
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
 }
 
-void Kern::Ortszeit1Click() {
+void Kern::OrtszeitUmschalten() {
   z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
 }
 
-void Kern::AufUnter1Click() {
-  velmora::AufUnter1Click(z_);
+void Kern::StandardhoeheNormalWaehlen() {
+  velmora::StandardhoeheNormalWaehlen(z_);
   ob_.MenueGeaendert();
 }
-void Kern::AufUnter2Click() {
-  velmora::AufUnter2Click(z_);
+void Kern::StandardhoeheMittelpunktWaehlen() {
+  velmora::StandardhoeheMittelpunktWaehlen(z_);
   ob_.MenueGeaendert();
 }
-void Kern::AufUnter3Click() {
-  velmora::AufUnter3Click(z_);
+void Kern::StandardhoeheGeometrischWaehlen() {
+  velmora::StandardhoeheGeometrischWaehlen(z_);
   ob_.MenueGeaendert();
 }
 
-void Kern::MemoZeigenClick() {
+void Kern::ListeUmschalten() {
   z_.MemoZeigen.Checked = !z_.MemoZeigen.Checked;
   ob_.MemoSichtbar(z_.MemoZeigen.Checked);
   ob_.MenueGeaendert();
 }
 
 namespace {
-void Umschalten(Menuepunkt& p) { p.Checked = !p.Checked; }
+void Umschalten(Menuepunkt& p) {
+  p.Checked = !p.Checked;
+}
 }  // namespace
 
-void Kern::Globusanzeigen1Click() { Umschalten(z_.Globusanzeigen1); ob_.MenueGeaendert(); }
-void Kern::Hoehenanzeige1Click() { Umschalten(z_.Hoehenanzeige1); ob_.MenueGeaendert(); }
-void Kern::Teilstriche1Click() { Umschalten(z_.Teilstriche1); ob_.MenueGeaendert(); }
-void Kern::Himmelsscheibe1Click() { Umschalten(z_.Himmelsscheibe1); ob_.MenueGeaendert(); }
-void Kern::LinienHoBoClick() { Umschalten(z_.LinienHoBo); ob_.MenueGeaendert(); }
-void Kern::HoBoUntergangClick() { Umschalten(z_.HoBoUntergang); ob_.MenueGeaendert(); }
+void Kern::GlobusUmschalten() {
+  Umschalten(z_.Globusanzeigen1);
+  ob_.MenueGeaendert();
+}
+void Kern::HoehenanzeigeUmschalten() {
+  Umschalten(z_.Hoehenanzeige1);
+  ob_.MenueGeaendert();
+}
+void Kern::TeilstricheUmschalten() {
+  Umschalten(z_.Teilstriche1);
+  ob_.MenueGeaendert();
+}
+void Kern::HimmelsscheibeUmschalten() {
+  Umschalten(z_.Himmelsscheibe1);
+  ob_.MenueGeaendert();
+}
+void Kern::HorizontbogenLinienUmschalten() {
+  Umschalten(z_.LinienHoBo);
+  ob_.MenueGeaendert();
+}
+void Kern::HorizontbogenUntergangUmschalten() {
+  Umschalten(z_.HoBoUntergang);
+  ob_.MenueGeaendert();
+}
 
 }  // namespace velmora

@@ -3,16 +3,16 @@
 // the same name here.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "astro/sonne.h"
 #include "run/bedienfeld.h"
 #include "run/oberflaeche.h"
 #include "run/szene.h"
 #include "zustand/laufzustand.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <utility>
 
 namespace velmora {
 
@@ -37,20 +37,20 @@ class Kern {
   void Hauptprozedur();
 
   // Control panel.
-  void ButtonBerechnenClick();
-  void ButtonPauseClick();
-  void ButtonEinzelClick();
-  void ButtonEndeClick();
+  void LaufStarten();
+  void PauseUmschalten();
+  void EinzelschrittAnfordern();
+  void LaufBeenden();
   // For a port that plays a run up to one frame: once `letztes` frames are
   // shown the run is stopped, before that a paused run steps on.
   void BisBildSteuern(int32_t gezeigt, int32_t letztes);
-  void TrackBar1Change();
-  void EditBreiteChange();
-  void RadioGroup1Click();
+  void ReglerBewegt();
+  void BreiteGeaendert();
+  void LaufvarianteGewaehlt();
 
-  // Control panel input with the platform's semantics: the slider clamps into its range and reports a change of
-  // position; the radio group reports a changed selection; the latitude
-  // edit reports every change.
+  // Control panel input with the platform's semantics: the slider clamps into its range and reports
+  // a change of position; the radio group reports a changed selection; the latitude edit reports
+  // every change.
   void EditSetzen(Edit welches, const std::string& text);
   void ReglerMaxSetzen(int max);
   void ReglerPositionSetzen(int position);
@@ -58,36 +58,36 @@ class Kern {
   void VorSetzen(bool checked);
 
   // Display modes.
-  void Tagesbogen1Click();
-  void Horizontbogen1Click();
-  void Horizontkreis1Click();
-  void Zeitkreis1Click();
+  void TagesbogenWaehlen();
+  void HorizontbogenWaehlen();
+  void HorizontkreisWaehlen();
+  void ZeitkreisWaehlen();
   void DarstellungEnde();
-  void ButtonWeiterClick();
-  void Startzeit1Click();
+  void StartbildVerlassen();
+  void HeuteAlsStartUmschalten();
 
   // Menu settings.
-  void Ausgabe1Click();
-  void AusgabefeldClick();
-  void AzimutSNClick();
-  void MEZ1Click();
-  void Sommerzeit1Click();
-  void Ortszeit1Click();
-  void AufUnter1Click();
-  void AufUnter2Click();
-  void AufUnter3Click();
-  void MemoZeigenClick();
-  void Globusanzeigen1Click();
-  void Hoehenanzeige1Click();
-  void Teilstriche1Click();
-  void Himmelsscheibe1Click();
-  void LinienHoBoClick();
-  void HoBoUntergangClick();
+  void BedienfeldUmschalten();
+  void DatenfensterUmschalten();
+  void AzimutbezugUmschalten();
+  void MezUmschalten();
+  void SommerzeitUmschalten();
+  void OrtszeitUmschalten();
+  void StandardhoeheNormalWaehlen();
+  void StandardhoeheMittelpunktWaehlen();
+  void StandardhoeheGeometrischWaehlen();
+  void ListeUmschalten();
+  void GlobusUmschalten();
+  void HoehenanzeigeUmschalten();
+  void TeilstricheUmschalten();
+  void HimmelsscheibeUmschalten();
+  void HorizontbogenLinienUmschalten();
+  void HorizontbogenUntergangUmschalten();
 
   // Main window.
   // The client area changed size. A run takes the new size at its next
   // picture; otherwise the metrics follow at once.
-  void FormResize(int32_t breite, int32_t hoehe);
+  void GroesseGeaendert(int32_t breite, int32_t hoehe);
   // The picture last shown by a run, drawn again from the run state at the
   // current size; nothing while a run is on the stack, on the start screen
   // or when no run's picture is shown.

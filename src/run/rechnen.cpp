@@ -26,19 +26,19 @@ double StandardhoeheWaehlen(const Laufzustand& z) {
   return kHoeheGeometrisch;
 }
 
-void AufUnter1Click(Laufzustand& z) {
+void StandardhoeheNormalWaehlen(Laufzustand& z) {
   AufUnterWaehlen(z, 1);
 }
-void AufUnter2Click(Laufzustand& z) {
+void StandardhoeheMittelpunktWaehlen(Laufzustand& z) {
   AufUnterWaehlen(z, 2);
 }
-void AufUnter3Click(Laufzustand& z) {
+void StandardhoeheGeometrischWaehlen(Laufzustand& z) {
   AufUnterWaehlen(z, 3);
 }
 
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
-  return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe, z.MEZ1.Checked,
-          z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
+  return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe,
+          z.MEZ1.Checked,      z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
 }
 
 namespace {

@@ -14,9 +14,9 @@ namespace velmora {
 double StandardhoeheWaehlen(const Laufzustand& z);
 
 // The three menu handlers: each checks its own item and unchecks the others.
-void AufUnter1Click(Laufzustand& z);
-void AufUnter2Click(Laufzustand& z);
-void AufUnter3Click(Laufzustand& z);
+void StandardhoeheNormalWaehlen(Laufzustand& z);
+void StandardhoeheMittelpunktWaehlen(Laufzustand& z);
+void StandardhoeheGeometrischWaehlen(Laufzustand& z);
 
 // Latitude, longitude, the run's standard altitude and the time scale.
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z);

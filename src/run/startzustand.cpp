@@ -11,11 +11,11 @@ Laufzustand Startzustand(int32_t bildschirmBreite, int32_t bildschirmHoehe, char
   z.Metrik.BildschirmHoeheStart = bildschirmHoehe;
   z.Steuerung.StartbildAktiv = startbild;
   z.Daten.Dezimaltrenner = dezimaltrenner;
-  FormResize(z, bildschirmBreite, bildschirmHoehe);
+  MetrikenFuerGroesse(z, bildschirmBreite, bildschirmHoehe);
   return z;
 }
 
-void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe) {
+void MetrikenFuerGroesse(Laufzustand& z, int32_t breite, int32_t hoehe) {
   z.Metrik.Bildbreite = breite;
   z.Metrik.Bildhoehe = hoehe;
   z.Metrik.Massstab = hoehe / 1024.0;

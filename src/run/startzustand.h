@@ -16,7 +16,7 @@ Laufzustand Startzustand(int32_t bildschirmBreite, int32_t bildschirmHoehe,
                          char dezimaltrenner = ',', bool startbild = true);
 
 // Metrics after the main window changed size; draws nothing.
-void FormResize(Laufzustand& z, int32_t breite, int32_t hoehe);
+void MetrikenFuerGroesse(Laufzustand& z, int32_t breite, int32_t hoehe);
 
 // Centre, horizon line and arc radius of the mode for the picture size in
 // the metrics.

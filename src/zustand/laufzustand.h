@@ -27,16 +27,16 @@ struct Menuepunkt {
 // The twelve labels of the data window: six captions and six values. The
 // window shows what is here whenever the core says it changed.
 struct DatenfensterTexte {
-  std::string Label1 = "Datum";
-  std::string Label2 = "Azimut Aufgang (°S)";
-  std::string Label3 = "Mittagshöhe (°)";
-  std::string Label4 = "Azimut Untergang (°S)";
+  std::string TitelDatum = "Datum";
+  std::string TitelAufgang = "Azimut Aufgang (°S)";
+  std::string TitelHoehe = "Mittagshöhe (°)";
+  std::string TitelUntergang = "Azimut Untergang (°S)";
   std::string LabelDatum = "-";
   std::string LabelAufgang = "-";
   std::string LabelHoehe = "-";
   std::string LabelUntergang = "-";
-  std::string Label5 = "Zeit Aufgang (UT)";
-  std::string Label6 = "Zeit Untergang (UT) ";
+  std::string TitelZeitA = "Zeit Aufgang (UT)";
+  std::string TitelZeitU = "Zeit Untergang (UT) ";
   std::string LabelZeitA = "-";
   std::string LabelZeitU = "-";
 };
@@ -186,8 +186,8 @@ struct Laufzustand {
   Menuepunkt Horizontkreis1{true, true};
   Menuepunkt Zeitkreis1;
   // View.
-  Menuepunkt Ausgabe1{true, true};      // "Bedienfeld"
-  Menuepunkt Ausgabefeld{true, true};   // "Ausgabefeld"
+  Menuepunkt Ausgabe1{true, true};     // "Bedienfeld"
+  Menuepunkt Ausgabefeld{true, true};  // "Ausgabefeld"
   Menuepunkt Globusanzeigen1{true, true};
   Menuepunkt Hoehenanzeige1{true, true};
   Menuepunkt Teilstriche1;
@@ -196,7 +196,7 @@ struct Laufzustand {
   Menuepunkt HoBoUntergang;
   // Settings.
   Menuepunkt AzimutSN{true, true};
-  Menuepunkt MEZ1;       // time scale of the shown times
+  Menuepunkt MEZ1;         // time scale of the shown times
   Menuepunkt Sommerzeit1;  // MEZ shown as MESZ in summer; enabled as MEZ1 is
   Menuepunkt Ortszeit1;
   Menuepunkt Startzeit1;

@@ -43,7 +43,9 @@ void Tippen(QLineEdit* e, const QString& text) {
   for (QChar c : text) Taste(e, c.unicode(), QString(c));
 }
 
-std::string S(const QString& q) { return q.toStdString(); }
+std::string S(const QString& q) {
+  return q.toStdString();
+}
 
 // A core after "Weiter": horizon circle, the panel's defaults.
 class BedienfeldTest : public testing::Test {
@@ -62,12 +64,12 @@ class BedienfeldTest : public testing::Test {
       ASSERT_NE(edits[i], nullptr) << namen[i];
     }
     for (int i = 0; i < 3; ++i) {
-      radio[i] = fenster.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(i));
+      radio[i] = fenster.findChild<QRadioButton*>(QStringLiteral("LaufartItem%1").arg(i));
       ASSERT_NE(radio[i], nullptr) << i;
     }
-    ASSERT_NE(regler = fenster.findChild<QSlider*>("TrackBar1"), nullptr);
-    ASSERT_NE(label4 = fenster.findChild<QLabel*>("Label4"), nullptr);
-    ASSERT_NE(gruppe = fenster.findChild<QGroupBox*>("RadioGroup1"), nullptr);
+    ASSERT_NE(regler = fenster.findChild<QSlider*>("Regler"), nullptr);
+    ASSERT_NE(label4 = fenster.findChild<QLabel*>("TextRegler"), nullptr);
+    ASSERT_NE(gruppe = fenster.findChild<QGroupBox*>("Laufart"), nullptr);
     ASSERT_NE(start = fenster.findChild<QPushButton*>("ButtonBerechnen"), nullptr);
     ASSERT_NE(pause = fenster.findChild<QPushButton*>("ButtonPause"), nullptr);
     ASSERT_NE(einzel = fenster.findChild<QPushButton*>("ButtonEinzel"), nullptr);
@@ -125,12 +127,12 @@ TEST_F(BedienfeldTest, SteuerelementeAnIhrenPlaetzen) {
     const char* name;
     QRect ort;
   } faelle[] = {
-      {"EditJahr", {32, 40, 41, 21}},       {"EditMonat", {80, 40, 25, 21}},
-      {"EditTag", {112, 40, 25, 21}},       {"EditLaenge", {32, 96, 48, 21}},
-      {"EditBreite", {100, 96, 48, 21}},    {"TrackBar1", {16, 152, 145, 33}},
-      {"RadioGroup1", {32, 208, 113, 85}},  {"ButtonBerechnen", {24, 312, 129, 30}},
-      {"ButtonPause", {24, 356, 129, 30}},  {"ButtonEinzel", {24, 400, 65, 25}},
-      {"CheckBoxVor", {96, 400, 57, 25}},   {"ButtonEnde", {24, 440, 129, 30}},
+      {"EditJahr", {32, 40, 41, 21}},      {"EditMonat", {80, 40, 25, 21}},
+      {"EditTag", {112, 40, 25, 21}},      {"EditLaenge", {32, 96, 48, 21}},
+      {"EditBreite", {100, 96, 48, 21}},   {"Regler", {16, 152, 145, 33}},
+      {"Laufart", {32, 208, 113, 85}},     {"ButtonBerechnen", {24, 312, 129, 30}},
+      {"ButtonPause", {24, 356, 129, 30}}, {"ButtonEinzel", {24, 400, 65, 25}},
+      {"CheckBoxVor", {96, 400, 57, 25}},  {"ButtonEnde", {24, 440, 129, 30}},
   };
   for (const auto& f : faelle) {
     const QWidget* w = fenster.findChild<QWidget*>(f.name);
@@ -145,10 +147,10 @@ TEST_F(BedienfeldTest, BeschriftungenMitIhrenLeerzeichen) {
     QPoint ort;
     const char* text;
   } faelle[] = {
-      {"Label2", {24, 20}, " Startdatum eingeben:"},
-      {"Label1", {40, 64}, "Jahr      Monat   Tag"},
-      {"Label3", {24, 120}, " Länge - geograph. -  Breite"},
-      {"Label4", {24, 184}, "min - Geschwindigkeit - max"},
+      {"TextStartdatum", {24, 20}, " Startdatum eingeben:"},
+      {"TextJahrMonatTag", {40, 64}, "Jahr      Monat   Tag"},
+      {"TextLaengeBreite", {24, 120}, " Länge - geograph. -  Breite"},
+      {"TextRegler", {24, 184}, "min - Geschwindigkeit - max"},
   };
   for (const auto& f : faelle) {
     const QLabel* l = fenster.findChild<QLabel*>(f.name);
@@ -181,7 +183,7 @@ TEST_F(BedienfeldTest, Vorgaben) {
   const struct {
     QWidget* w;
     bool frei;
-  } zustaende[] = {{start, true}, {pause, true},  {ende, true},
+  } zustaende[] = {{start, true},  {pause, true},   {ende, true},
                    {gruppe, true}, {einzel, false}, {vor, false}};
   for (const auto& f : zustaende) EXPECT_EQ(f.w->isEnabled(), f.frei) << S(f.w->objectName());
 }
@@ -205,10 +207,9 @@ TEST_F(BedienfeldTest, TastenkuerzelDerKnoepfe) {
 
 TEST_F(BedienfeldTest, Tabreihenfolge) {
   const std::vector<std::string> erwartet{
-      "ButtonBerechnen", "EditJahr",     "EditMonat",         "EditTag",
-      "EditLaenge",      "EditBreite",   "ButtonPause",       "ButtonEnde",
-      "TrackBar1",       "ButtonEinzel", "CheckBoxVor",       "RadioGroup1Item0",
-      "RadioGroup1Item1", "RadioGroup1Item2"};
+      "ButtonBerechnen", "EditJahr",     "EditMonat",    "EditTag",     "EditLaenge",
+      "EditBreite",      "ButtonPause",  "ButtonEnde",   "Regler",      "ButtonEinzel",
+      "CheckBoxVor",     "LaufartItem0", "LaufartItem1", "LaufartItem2"};
   std::vector<std::string> kette;
   QWidget* w = start;
   do {
@@ -226,7 +227,8 @@ TEST_F(BedienfeldTest, TippenErreichtDenKernBisZurGrenze) {
     const char* ergebnis;  // "1234567" typed over the whole text
     bool breiteVomRegler;  // only the latitude edit clears it
   } faelle[] = {
-      {0, "1234", true}, {1, "12", true}, {2, "12", true}, {3, "123456", true}, {4, "123456", false},
+      {0, "1234", true},   {1, "12", true},      {2, "12", true},
+      {3, "123456", true}, {4, "123456", false},
   };
   const std::array<const std::string*, 5> modell{&kern.Feld().EditJahr, &kern.Feld().EditMonat,
                                                  &kern.Feld().EditTag, &kern.Feld().EditLaenge,
@@ -310,9 +312,9 @@ TEST_F(BedienfeldTest, PauseEinzelschrittZurueck) {
     int item;
     bool zurueckFrei;
   } faelle[] = {
-      {"Horizontkreis", &Kern::Horizontkreis1Click, 2, false},
-      {"Tagesbogen Lauf 1 Jahr", &Kern::Tagesbogen1Click, 0, false},
-      {"Tagesbogen 1 Tag", &Kern::Tagesbogen1Click, 2, true},
+      {"Horizontkreis", &Kern::HorizontkreisWaehlen, 2, false},
+      {"Tagesbogen Lauf 1 Jahr", &Kern::TagesbogenWaehlen, 0, false},
+      {"Tagesbogen 1 Tag", &Kern::TagesbogenWaehlen, 2, true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -367,15 +369,15 @@ TEST_F(BedienfeldTest, AktualisierenZeigtDieDarstellung) {
     int max, position, frequenz;
     const char* label4;
   } faelle[] = {
-      {"Tagesbogen", &Kern::Tagesbogen1Click, &kBogenTexte, true, true, 20, 10, 1,
+      {"Tagesbogen", &Kern::TagesbogenWaehlen, &kBogenTexte, true, true, 20, 10, 1,
        kReglerGeschwindigkeit},
-      {"Horizontbogen", &Kern::Horizontbogen1Click, &kBogenTexte, false, false, 180, 53, 9,
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, &kBogenTexte, false, false, 180, 53, 9,
        kReglerBreite},
-      {"Horizontkreis", &Kern::Horizontkreis1Click, &kKreisTexte, true, true, 20, 10, 1,
+      {"Horizontkreis", &Kern::HorizontkreisWaehlen, &kKreisTexte, true, true, 20, 10, 1,
        kReglerGeschwindigkeit},
-      {"Horizontbogen", &Kern::Horizontbogen1Click, &kKreisTexte, false, false, 180, 53, 9,
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, &kKreisTexte, false, false, 180, 53, 9,
        kReglerBreite},
-      {"Zeitkreis", &Kern::Zeitkreis1Click, &kKreisTexte, true, true, 20, 10, 1,
+      {"Zeitkreis", &Kern::ZeitkreisWaehlen, &kKreisTexte, true, true, 20, 10, 1,
        kReglerGeschwindigkeit},
   };
   for (const auto& f : faelle) {
@@ -420,9 +422,9 @@ TEST_F(BedienfeldTest, AktualisierenLoestKeinenHandlerAus) {
   EXPECT_TRUE(einzel->isEnabled());
   EXPECT_TRUE(vor->isEnabled());
   EXPECT_TRUE(vor->isChecked());
-  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);  // no RadioGroup1Click
-  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);                // no EditBreiteChange
-  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, -1);             // no TrackBar1Change
+  EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);  // no LaufvarianteGewaehlt
+  EXPECT_TRUE(z.Steuerung.BreiteVomRegler);                // no BreiteGeaendert
+  EXPECT_EQ(z.Steuerung.LetzteAktivitaet, -1);             // no ReglerBewegt
 
   f.RadioIndex = -1;
   fenster.Aktualisieren();

@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -27,17 +27,17 @@
 #include "astro/erdreihen.h"
 #include "astro/sonne.h"
 #include "forms/anwendung.h"
-#include "run/startzustand.h"
+#include "forms/fensterhilfe.h"
 #include "forms/hauptfenster.h"
 #include "forms/qtoberflaeche.h"
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
 #include "platform/druck.h"
 #include "run/kern.h"
+#include "run/startzustand.h"
 #include "testhilfe/csvleser.h"
 #include "testhilfe/kleinerdatentraeger.h"
 #include "zustand/laufzustand.h"
-#include "forms/fensterhilfe.h"
 
 namespace velmora::test {
 namespace {
@@ -87,10 +87,10 @@ class DateimenueTest : public ::testing::Test {
       if (!kern().Laeuft() || z.Lauf.Schritt < schritt) return;
       wecker->stop();
       tun();
-      if (stoppen) kern().ButtonEndeClick();
+      if (stoppen) kern().LaufBeenden();
     });
     wecker->start();
-    kern().ButtonBerechnenClick();
+    kern().LaufStarten();
     delete wecker;
   }
 
@@ -117,13 +117,15 @@ TEST_F(DateimenueTest, FreigabeVorWaehrendUndNachEinemLauf) {
 
   // A year in the horizon circle: the listing fills during the run.
   Zustaende waehrend{};
-  Lauf(5, [&] { waehrend = Jetzt(); }, true);
+  Lauf(
+      5, [&] { waehrend = Jetzt(); }, true);
   EXPECT_EQ(waehrend, (Zustaende{true, true, true}));
   EXPECT_EQ(Jetzt(), (Zustaende{true, true, true}));
 
   // A mode that writes no listing: the new run's header empties it.
   Aktion("Horizontbogen1")->trigger();
-  Lauf(0, [&] { waehrend = Jetzt(); }, true);
+  Lauf(
+      0, [&] { waehrend = Jetzt(); }, true);
   EXPECT_EQ(waehrend, (Zustaende{true, true, false}));
   EXPECT_EQ(Jetzt(), (Zustaende{true, true, false}));
 }
@@ -148,12 +150,16 @@ TEST_F(DateimenueTest, BildSpeichernNimmtDasBildDesAugenblicks) {
     ziel = tmp.filePath(f.datei);
     filterWahl = f.filter;
     QImage damals;
-    Lauf(3, [&] {
-      damals = Gezeigt().copy();
-      Aktion("Bildspeichern1")->trigger();
-    }, true);
+    Lauf(
+        3,
+        [&] {
+          damals = Gezeigt().copy();
+          Aktion("Bildspeichern1")->trigger();
+        },
+        true);
     EXPECT_EQ(titel_, QStringLiteral("Bild speichern"));
-    EXPECT_EQ(filter_, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)", "PDF-Dokument (*.pdf)"}));
+    EXPECT_EQ(filter_,
+              (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)", "PDF-Dokument (*.pdf)"}));
     const QString datei = tmp.filePath(f.gespeichert);
     ASSERT_TRUE(QFile::exists(datei));
     if (datei.endsWith(".png")) {
@@ -177,7 +183,8 @@ TEST_F(DateimenueTest, BildSpeichernNimmtDasBildDesAugenblicks) {
 TEST_F(DateimenueTest, DatenSpeichernAlsTextUndAlsCsv) {
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
-  Lauf(1, [] {}, false);  // the whole year
+  Lauf(
+      1, [] {}, false);  // the whole year
   const QtOberflaeche& port = fenster->Port();
   ASSERT_EQ(port.listenzeilen.size(), 365u);
 
@@ -202,8 +209,8 @@ TEST_F(DateimenueTest, DatenSpeichernAlsTextUndAlsCsv) {
   EXPECT_EQ(csv[0][1], "Datum");
   // The memo shows "2014 - 3 - 21" and "-91,47" under German settings.
   EXPECT_EQ(port.listenzeilen[0], "1\t2014 - 3 - 21\t-91,47\t91,81\t36,80\t05:21\t17:35");
-  EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.47", "91.81", "36.80", "05:21",
-                                               "17:35"}));
+  EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.47", "91.81", "36.80",
+                                              "05:21", "17:35"}));
   EXPECT_EQ(csv[365][0], "365");
 
   // The suffix decides in any case, whichever filter is chosen.
@@ -219,11 +226,14 @@ TEST_F(DateimenueTest, DruckenNimmtBildUndListeDesAugenblicks) {
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
   std::size_t aufrufe = 0, zeilen = 0;
-  Lauf(40, [&] {
-    aufrufe = fenster->Flaeche().GezeigteZeichnung().aufrufe.size();
-    zeilen = fenster->Port().listenzeilen.size();
-    Aktion("Drucken1")->trigger();
-  }, false);
+  Lauf(
+      40,
+      [&] {
+        aufrufe = fenster->Flaeche().GezeigteZeichnung().aufrufe.size();
+        zeilen = fenster->Port().listenzeilen.size();
+        Aktion("Drucken1")->trigger();
+      },
+      false);
   ASSERT_EQ(auftraege.size(), 1u);
   const Druckauftrag& a = auftraege[0];
   EXPECT_EQ(a.zeichnung.aufrufe.size(), aufrufe);
@@ -231,7 +241,8 @@ TEST_F(DateimenueTest, DruckenNimmtBildUndListeDesAugenblicks) {
   EXPECT_GE(zeilen, 39u);
   EXPECT_EQ(a.zeilen.size(), zeilen);
   EXPECT_EQ(a.kopf, fenster->Port().listenkopf);
-  EXPECT_TRUE(a.unterschrift.startsWith(QStringLiteral("Horizontkreis · Breite 53,5° N, Länge 10° O")))
+  EXPECT_TRUE(
+      a.unterschrift.startsWith(QStringLiteral("Horizontkreis · Breite 53,5° N, Länge 10° O")))
       << a.unterschrift.toStdString();
   // The run went on to its end afterwards.
   EXPECT_EQ(fenster->Port().listenzeilen.size(), 365u);
@@ -242,7 +253,8 @@ TEST_F(DateimenueTest, DruckenNimmtBildUndListeDesAugenblicks) {
 TEST_F(DateimenueTest, DruckenOhneDruckerInEinePdfDatei) {
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
-  Lauf(3, [&] { Aktion("Drucken1")->trigger(); }, false);
+  Lauf(
+      3, [&] { Aktion("Drucken1")->trigger(); }, false);
   ASSERT_EQ(auftraege.size(), 1u);
   Druckauftrag a = auftraege[0];
   a.zeilen = fenster->Port().listenzeilen;
@@ -264,7 +276,8 @@ TEST_F(DateimenueTest, DruckenOhneDruckerInEinePdfDatei) {
 TEST_F(DateimenueTest, SpeicherfehlerMitMeldung) {
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
-  Lauf(3, [] {}, true);
+  Lauf(
+      3, [] {}, true);
   ziel = tmp.filePath("fehlt/liste.txt");
   QString meldung;
   QTimer::singleShot(0, [&] {
@@ -274,7 +287,8 @@ TEST_F(DateimenueTest, SpeicherfehlerMitMeldung) {
     box->accept();
   });
   Aktion("Datenspeichern1")->trigger();
-  EXPECT_TRUE(meldung.contains(QStringLiteral("konnte nicht gespeichert werden"))) << meldung.toStdString();
+  EXPECT_TRUE(meldung.contains(QStringLiteral("konnte nicht gespeichert werden")))
+      << meldung.toStdString();
   EXPECT_TRUE(meldung.contains(QStringLiteral("liste.txt")));
   EXPECT_TRUE(meldung.endsWith(
       QStringLiteral("Die Datei lässt sich nicht anlegen: Der Ordner ist nicht vorhanden.")))
@@ -289,7 +303,8 @@ TEST_F(DateimenueTest, VollerDatentraegerMitMeldung) {
   if (!platte.Bereit()) GTEST_SKIP() << platte.Grund();
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
-  Lauf(1, [] {}, false);  // the whole year
+  Lauf(
+      1, [] {}, false);  // the whole year
   const std::string alt = "die Liste von gestern\n";
   DateiAnlegen(platte.Pfad() / "liste.txt", alt);
   ASSERT_GT(platte.Fuellen(), 0);
@@ -315,7 +330,8 @@ TEST_F(DateimenueTest, VollerDatentraegerMitMeldung) {
 TEST_F(DateimenueTest, UeberschreibenFragtMitNeinAlsVorgabe) {
   z.Steuerung.StartbildAktiv = false;
   fenster->show();
-  Lauf(3, [] {}, true);
+  Lauf(
+      3, [] {}, true);
   const QString vorhanden = tmp.filePath("x.jpg.png");
   {
     QFile f(vorhanden);

@@ -25,7 +25,9 @@ namespace {
 constexpr std::array<int, 6> kZeilen{24, 72, 112, 152, 192, 232};
 constexpr int kRechterRand = 183;
 
-std::string S(const QString& q) { return q.toStdString(); }
+std::string S(const QString& q) {
+  return q.toStdString();
+}
 
 class DatenfensterTest : public testing::Test {
  protected:
@@ -44,7 +46,8 @@ class DatenfensterTest : public testing::Test {
       if (gefunden != nullptr) ADD_FAILURE() << "two labels at row " << oben;
       gefunden = l;
     }
-    if (gefunden == nullptr) ADD_FAILURE() << "no label at row " << oben << (wert ? " right" : " left");
+    if (gefunden == nullptr)
+      ADD_FAILURE() << "no label at row " << oben << (wert ? " right" : " left");
     return gefunden;
   }
   std::array<std::string, 6> Texte(bool wert) const {
@@ -93,10 +96,10 @@ TEST_F(DatenfensterTest, Fenster) {
 }
 
 TEST_F(DatenfensterTest, AnfangsTexteInIhrenZeilen) {
-  // Label3 and Label4 swap places: the noon altitude is the fourth row.
-  const std::array<std::string, 6> captions{"Datum",           "Azimut Aufgang (°S)",
-                                            "Azimut Untergang (°S)", "Mittagshöhe (°)",
-                                            "Zeit Aufgang (UT)", "Zeit Untergang (UT) "};
+  // TitelHoehe and TitelUntergang swap places: the noon altitude is the fourth row.
+  const std::array<std::string, 6> captions{
+      "Datum",           "Azimut Aufgang (°S)", "Azimut Untergang (°S)",
+      "Mittagshöhe (°)", "Zeit Aufgang (UT)",   "Zeit Untergang (UT) "};
   EXPECT_EQ(Texte(false), captions);
   EXPECT_EQ(Texte(true), kStriche);
 }
@@ -109,24 +112,36 @@ TEST_F(DatenfensterTest, BeschriftungJeDarstellung) {
     int item;  // run variant chosen afterwards; -1: none
     std::array<std::string, 6> captions;
   } faelle[] = {
-      {"Tagesbogen", &Kern::Tagesbogen1Click, -1,
-       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe",
-        "Zeit Aufgang (UT)", "Zeit Untergang (UT)"}},
-      {"Horizontbogen", &Kern::Horizontbogen1Click, -1,
+      {"Tagesbogen",
+       &Kern::TagesbogenWaehlen,
+       -1,
+       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe", "Zeit Aufgang (UT)",
+        "Zeit Untergang (UT)"}},
+      {"Horizontbogen",
+       &Kern::HorizontbogenWaehlen,
+       -1,
        {"geographische Breite", "Azimut Aufgang 21/6.", "Azimut Aufgang 21/12.",
         "Größe Horizontbogen (°)", "Azimut Unterg. 21/6.", "Azimut Unterg. 21/12."}},
-      {"Horizontkreis", &Kern::Horizontkreis1Click, -1,
-       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe",
-        "Zeit Aufgang (UT)", "Zeit Untergang (UT)"}},
-      {"Horizontkreis breitenabhängig", &Kern::Horizontkreis1Click, 1,
+      {"Horizontkreis",
+       &Kern::HorizontkreisWaehlen,
+       -1,
+       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe", "Zeit Aufgang (UT)",
+        "Zeit Untergang (UT)"}},
+      {"Horizontkreis breitenabhängig",
+       &Kern::HorizontkreisWaehlen,
+       1,
        {"geographische Breite", "Azimut Aufgang 21/6.", "Azimut Aufgang 21/12.",
         "Größe Horizontbogen (°)", "Azimut Unterg. 21/6.", "Azimut Unterg. 21/12."}},
-      {"Zeitkreis", &Kern::Zeitkreis1Click, -1,
-       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe",
-        "Zeit Aufgang (OZ)", "Zeit Untergang (OZ)"}},
-      {"Zeitkreis Pulsieren", &Kern::Zeitkreis1Click, 2,
-       {"geographische Breite", "Zeit Aufgang 21/6.", "Zeit Aufgang 21/12.",
-        "Größe Zeitbogen (h)", "Zeit Unterg. 21/6.", "Zeit Unterg. 21/12."}},
+      {"Zeitkreis",
+       &Kern::ZeitkreisWaehlen,
+       -1,
+       {"Datum", "Azimut Aufgang (°S)", "Azimut Untergang (°S)", "Mittagshöhe", "Zeit Aufgang (OZ)",
+        "Zeit Untergang (OZ)"}},
+      {"Zeitkreis Pulsieren",
+       &Kern::ZeitkreisWaehlen,
+       2,
+       {"geographische Breite", "Zeit Aufgang 21/6.", "Zeit Aufgang 21/12.", "Größe Zeitbogen (h)",
+        "Zeit Unterg. 21/6.", "Zeit Unterg. 21/12."}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -168,8 +183,7 @@ TEST_F(DatenfensterTest, WerteRechtsbuendigBei183) {
       const QLabel* caption = Label(kZeilen[i], false);
       ASSERT_NE(l, nullptr);
       ASSERT_NE(caption, nullptr);
-      const int tinte =
-          RechteTinte(bild, caption->x() + caption->width(), kZeilen[i], l->height());
+      const int tinte = RechteTinte(bild, caption->x() + caption->width(), kZeilen[i], l->height());
       if (werte[i].empty()) {
         EXPECT_EQ(tinte, -1);
       } else {

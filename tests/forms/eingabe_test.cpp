@@ -19,17 +19,17 @@
 #include <memory>
 #include <vector>
 
-#include "run/startzustand.h"
 #include "astro/erdreihen.h"
 #include "astro/sonne.h"
 #include "forms/anwendung.h"
 #include "forms/bedienfeldfenster.h"
+#include "forms/fensterhilfe.h"
 #include "forms/hauptfenster.h"
 #include "forms/qtoberflaeche.h"
 #include "platform/bilderliste.h"
 #include "run/kern.h"
+#include "run/startzustand.h"
 #include "zustand/laufzustand.h"
-#include "forms/fensterhilfe.h"
 
 namespace velmora::test {
 namespace {
@@ -154,7 +154,7 @@ class LaufMitEingaben : public ::testing::Test {
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, jedesMal);
     takt.start(0);
-    kern().ButtonBerechnenClick();
+    kern().LaufStarten();
   }
 
   // The listing's rows: number, date, azimuths, noon altitude, times.
@@ -191,7 +191,7 @@ TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
   Lauf(20, [&] {
     if (!kern().Laeuft()) return;
     if (!z.Steuerung.Pausiert && gesendet == 0) {
-      kern().ButtonPauseClick();
+      kern().PauseUmschalten();
       return;
     }
     if (!ImWarten()) return;
@@ -201,7 +201,7 @@ TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
       unterwegs = true;
       ++gesendet;
     } else if (angekommen == kSchritte && ++danach > 5) {
-      kern().ButtonEndeClick();
+      kern().LaufBeenden();
     }
   });
 
@@ -242,7 +242,7 @@ TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
       TasteEinreihen(*menue, Qt::Key_Return);
       gesendet = true;
     }
-    if (z.Lauf.Schritt >= 9) kern().ButtonEndeClick();
+    if (z.Lauf.Schritt >= 9) kern().LaufBeenden();
   });
 
   EXPECT_TRUE(gesendet);

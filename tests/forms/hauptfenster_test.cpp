@@ -34,6 +34,7 @@
 #include "astro/sonne.h"
 #include "forms/anwendung.h"
 #include "forms/bedienfeldfenster.h"
+#include "forms/fensterhilfe.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
@@ -41,7 +42,6 @@
 #include "run/kern.h"
 #include "run/startzustand.h"
 #include "zustand/laufzustand.h"
-#include "forms/fensterhilfe.h"
 
 namespace velmora::test {
 namespace {
@@ -72,7 +72,7 @@ class HauptfensterTest : public ::testing::Test {
   void Lauf(std::function<void()> tun) {
     kern().ReglerPositionSetzen(20);
     QTimer::singleShot(0, fenster.get(), std::move(tun));
-    kern().ButtonBerechnenClick();
+    kern().LaufStarten();
   }
 
   Laufzustand z;
@@ -107,11 +107,10 @@ std::ostream& operator<<(std::ostream& aus, const Zeile& z) {
 void Einlesen(const QList<QAction*>& aktionen, int ebene, std::vector<Zeile>& zeilen) {
   for (const QAction* a : aktionen) {
     const bool radio = a->actionGroup() != nullptr && a->actionGroup()->isExclusive();
-    zeilen.push_back({ebene, a->objectName().toStdString(),
-                      a->isSeparator() ? "-" : a->text().toStdString(),
-                      a->shortcut().toString(QKeySequence::PortableText).toStdString(), radio,
-                      a->isCheckable(), a->isChecked(), a->isEnabled(),
-                      a->property(kHilfeKontext).toInt()});
+    zeilen.push_back(
+        {ebene, a->objectName().toStdString(), a->isSeparator() ? "-" : a->text().toStdString(),
+         a->shortcut().toString(QKeySequence::PortableText).toStdString(), radio, a->isCheckable(),
+         a->isChecked(), a->isEnabled(), a->property(kHilfeKontext).toInt()});
     if (a->menu() != nullptr) Einlesen(a->menu()->actions(), ebene + 1, zeilen);
   }
 }
@@ -370,8 +369,7 @@ TEST_F(HauptfensterTest, StartbildBeimZeigenUndNachJederGroessenaenderung) {
   EXPECT_EQ(gezeigt.size(), flaeche.size());
   QPushButton& weiter = fenster->Weiter();
   EXPECT_TRUE(weiter.isVisible());
-  EXPECT_EQ(weiter.geometry(),
-            QRect(flaeche.width() / 2 - 66, flaeche.height() - 56, 132, 32));
+  EXPECT_EQ(weiter.geometry(), QRect(flaeche.width() / 2 - 66, flaeche.height() - 56, 132, 32));
   EXPECT_EQ(weiter.font().pointSize(), 12);
   EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
 
@@ -409,11 +407,12 @@ TEST_F(HauptfensterTest, BildFolgtDerFenstergroesse) {
   const QImage& gezeigt = flaeche.Flaeche().Gezeigt();
   // The centre mark is drawn last but for the globe, in the lower left.
   const auto mitteMarkiert = [&] {
-    return !gezeigt.isNull() && (gezeigt.pixel(z.Metrik.MitteX - 3, z.Metrik.HorizontY) & 0xFFFFFF) == 0xFFFFFF;
+    return !gezeigt.isNull() &&
+           (gezeigt.pixel(z.Metrik.MitteX - 3, z.Metrik.HorizontY) & 0xFFFFFF) == 0xFFFFFF;
   };
   Lauf([&] {
     fenster->resize(1000, 760);
-    QTimer::singleShot(200, fenster.get(), [&] { kern().ButtonEndeClick(); });
+    QTimer::singleShot(200, fenster.get(), [&] { kern().LaufBeenden(); });
   });
   ASSERT_FALSE(kern().Laeuft());
   EXPECT_EQ(z.Metrik.Bildbreite, flaeche.width());
@@ -457,7 +456,7 @@ TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
       }
       EXPECT_TRUE(fenster->isVisible());
       EXPECT_TRUE(z.Steuerung.StopAngefordert);
-      if (f.nochmalStart) kern().ButtonBerechnenClick();
+      if (f.nochmalStart) kern().LaufStarten();
       geprueft = true;
     });
     EXPECT_TRUE(geprueft);
@@ -492,10 +491,10 @@ TEST_F(HauptfensterTest, F1AufEinemMenuepunktOeffnetDieHilfeAnSeinemKontext) {
     int kontext;
   };
   const Fall faelle[] = {
-      {"Tagesbogen1", 210},      // its own
-      {"Hoehenanzeige1", 350},   // its own
-      {"Startzeit1", 440},       // none: that of its submenu "Datumsanzeige"
-      {"Globusanzeigen1", 0},    // none, nor has "Ansicht": the contents
+      {"Tagesbogen1", 210},     // its own
+      {"Hoehenanzeige1", 350},  // its own
+      {"Startzeit1", 440},      // none: that of its submenu "Datumsanzeige"
+      {"Globusanzeigen1", 0},   // none, nor has "Ansicht": the contents
       {"Beschreibung1", 5000},
   };
   ZeigenOhneStartbild();
@@ -619,8 +618,8 @@ TEST(Anwendung, OhneAnzeigeEineKlareZeile) {
     const char* wayland;
   };
   for (const Fall& f : {Fall{"", ""}, Fall{":4711", ""}, Fall{"", "velmora-kein-wayland"}}) {
-    SCOPED_TRACE(testing::Message() << "DISPLAY '" << f.display << "', WAYLAND_DISPLAY '"
-                                    << f.wayland << "'");
+    SCOPED_TRACE(testing::Message()
+                 << "DISPLAY '" << f.display << "', WAYLAND_DISPLAY '" << f.wayland << "'");
     QProcess programm;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

@@ -110,7 +110,9 @@ const Listenfall kListen[] = {
     {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
 };
 
-void PrintTo(const Listenfall& f, std::ostream* aus) { *aus << f.argumente; }
+void PrintTo(const Listenfall& f, std::ostream* aus) {
+  *aus << f.argumente;
+}
 
 std::string Listing(const std::string& argumente) {
   StapelOptionen opt;
@@ -132,9 +134,7 @@ class BildOberflaeche : public OhneFenster {
   std::vector<Aufruf> bild;
   std::string daten;
 
-  void NachrichtenVerarbeiten() override {
-    kern->BisBildSteuern(gezeigt_, letztes_);
-  }
+  void NachrichtenVerarbeiten() override { kern->BisBildSteuern(gezeigt_, letztes_); }
   int32_t BildschirmBreite() override { return b_; }
   int32_t BildschirmHoehe() override { return h_; }
   void BildLoeschen() override { l_.aufrufe.clear(); }
@@ -144,9 +144,10 @@ class BildOberflaeche : public OhneFenster {
     if (gezeigt_ == letztes_) {
       bild = l_.aufrufe;
       const DatenfensterTexte& d = kern->Zustand().Daten.Datenfenster;
-      daten = d.Label1 + "|" + d.LabelDatum + "|" + d.Label2 + "|" + d.LabelAufgang + "|" +
-              d.Label3 + "|" + d.LabelHoehe + "|" + d.Label4 + "|" + d.LabelUntergang + "|" +
-              d.Label5 + "|" + d.LabelZeitA + "|" + d.Label6 + "|" + d.LabelZeitU;
+      daten = d.TitelDatum + "|" + d.LabelDatum + "|" + d.TitelAufgang + "|" + d.LabelAufgang +
+              "|" + d.TitelHoehe + "|" + d.LabelHoehe + "|" + d.TitelUntergang + "|" +
+              d.LabelUntergang + "|" + d.TitelZeitA + "|" + d.LabelZeitA + "|" + d.TitelZeitU +
+              "|" + d.LabelZeitU;
     }
   }
 
@@ -197,16 +198,18 @@ const Bildfall kBilder[] = {
     {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
 };
 
-void PrintTo(const Bildfall& f, std::ostream* aus) { *aus << f.argumente; }
+void PrintTo(const Bildfall& f, std::ostream* aus) {
+  *aus << f.argumente;
+}
 
 void Umschalten(Kern& kern, const std::string& menue) {
   for (char c : menue) {
-    if (c == 'g') kern.Globusanzeigen1Click();
-    if (c == 'h') kern.Hoehenanzeige1Click();
-    if (c == 't') kern.Teilstriche1Click();
-    if (c == 's') kern.Himmelsscheibe1Click();
-    if (c == 'l') kern.LinienHoBoClick();
-    if (c == 'u') kern.HoBoUntergangClick();
+    if (c == 'g') kern.GlobusUmschalten();
+    if (c == 'h') kern.HoehenanzeigeUmschalten();
+    if (c == 't') kern.TeilstricheUmschalten();
+    if (c == 's') kern.HimmelsscheibeUmschalten();
+    if (c == 'l') kern.HorizontbogenLinienUmschalten();
+    if (c == 'u') kern.HorizontbogenUntergangUmschalten();
   }
 }
 
@@ -241,7 +244,7 @@ std::string Bild(const Bildfall& f) {
   EXPECT_EQ(StapelOptionenLesen(Worte(f.argumente), opt), "") << f.name;
   LaufEinstellen(kern, opt);
   Umschalten(kern, f.menue);
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
   return std::to_string(ob.bild.size()) + " calls\n" + ob.daten + "\n" + Beschreibung(ob.bild);
 }
 

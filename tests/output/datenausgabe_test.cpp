@@ -30,8 +30,8 @@ void Schreiben(Laufzustand& z) {
   d.LabelUntergang = w.Werte.LabelUntergang;
   d.LabelZeitA = w.Werte.LabelZeitA;
   d.LabelZeitU = w.Werte.LabelZeitU;
-  if (w.Label5) d.Label5 = *w.Label5;
-  if (w.Label6) d.Label6 = *w.Label6;
+  if (w.TitelZeitA) d.TitelZeitA = *w.TitelZeitA;
+  if (w.TitelZeitU) d.TitelZeitU = *w.TitelZeitU;
   if (w.TextDatum) {
     z.Daten.TextDatum = *w.TextDatum;
     z.Daten.AzimutAufgangAnzeige = w.AzimutAufgangAnzeige;
@@ -83,12 +83,12 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
     d.LabelDatum = d.LabelAufgang = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
         "x";
     d = Beschriftung(z);
-    EXPECT_EQ(d.Label1, f.l1);
-    EXPECT_EQ(d.Label2, f.l2);
-    EXPECT_EQ(d.Label3, f.l3);
-    EXPECT_EQ(d.Label4, f.l4);
-    EXPECT_EQ(d.Label5, f.l5);
-    EXPECT_EQ(d.Label6, f.l6);
+    EXPECT_EQ(d.TitelDatum, f.l1);
+    EXPECT_EQ(d.TitelAufgang, f.l2);
+    EXPECT_EQ(d.TitelHoehe, f.l3);
+    EXPECT_EQ(d.TitelUntergang, f.l4);
+    EXPECT_EQ(d.TitelZeitA, f.l5);
+    EXPECT_EQ(d.TitelZeitU, f.l6);
     for (const std::string* wert : {&d.LabelDatum, &d.LabelAufgang, &d.LabelHoehe,
                                     &d.LabelUntergang, &d.LabelZeitA, &d.LabelZeitU}) {
       EXPECT_EQ(*wert, "-");
@@ -133,8 +133,8 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
     z.Ortszeit1.Checked = f.oz;
     z.Daten.Datenfenster = Beschriftung(z);
     // Before the first step the rows name the standard scale.
-    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.oz ? "Zeit Aufgang (OZ)"
-                                          : (f.mez ? "Zeit Aufgang (MEZ)" : "Zeit Aufgang (UT)"));
+    EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA,
+              f.oz ? "Zeit Aufgang (OZ)" : (f.mez ? "Zeit Aufgang (MEZ)" : "Zeit Aufgang (UT)"));
     EXPECT_EQ(ZeitbezeichnungWaehlen(z), f.zeitbezeichnung);
 
     z.Lauf.Jahr = 2014;
@@ -147,8 +147,8 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
     z.Heute.SommerzeitUntergang = f.sUnter;
     z.Heute.SommerzeitKulmination = f.sKulm;
     Schreiben(z);
-    EXPECT_EQ(z.Daten.Datenfenster.Label5, f.l5);
-    EXPECT_EQ(z.Daten.Datenfenster.Label6, f.l6);
+    EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, f.l5);
+    EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, f.l6);
     EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, f.aufUnter ? "07:10" : "");
   }
 
@@ -158,8 +158,8 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
   z.Heute.SommerzeitAufgang = z.Heute.SommerzeitUntergang = z.Heute.SommerzeitKulmination = true;
   z.Daten.Datenfenster = Beschriftung(z);
   Schreiben(z);
-  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Unterg. 21/6.");
-  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Unterg. 21/12.");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Unterg. 21/6.");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Unterg. 21/12.");
 }
 
 TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {

@@ -62,7 +62,7 @@ inline Gezeigt BildNachSchritt(const Bilderliste& bilder, const std::string& mod
   StapelOptionen opt;
   if (!modus.empty()) opt.modus = DarstellungAusName(modus).value();
   LaufEinstellen(kern, opt);
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
   return {flaeche.Gezeigt(), flaeche.GezeigteZeichnung()};
 }
 

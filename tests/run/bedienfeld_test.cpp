@@ -26,8 +26,8 @@ double Zahl(std::string text) {
 }
 
 TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
-  port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
-  Start();                   // latitude 53.5
+  port.BeiAufruf(1, [this] { kern.LaufBeenden(); });
+  Start();                              // latitude 53.5
   kern.EditSetzen(Edit::Breite, "10");  // not read until the next run
 
   kern.RadioIndexSetzen(1);
@@ -35,24 +35,24 @@ TEST_F(LaufTest, ReglerFolgtDerLaufartNurImKreismodus) {
   EXPECT_EQ(kern.Feld().Max, 180);
   EXPECT_EQ(kern.Feld().Position, 144);
   EXPECT_EQ(kern.Feld().Frequenz, 9);
-  EXPECT_EQ(kern.Feld().Label4, "-90  - geograph. Breite -  90");
-  EXPECT_EQ(z.Daten.Datenfenster.Label1, "geographische Breite");
+  EXPECT_EQ(kern.Feld().ReglerText, "-90  - geograph. Breite -  90");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelDatum, "geographische Breite");
 
   kern.RadioIndexSetzen(2);
   EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Sonderlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
   EXPECT_EQ(kern.Feld().Frequenz, 1);
-  EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
+  EXPECT_EQ(kern.Feld().ReglerText, "min - Geschwindigkeit - max");
 
   // Day arc: the variant changes, the slider stays.
-  kern.Tagesbogen1Click();
+  kern.TagesbogenWaehlen();
   kern.ReglerPositionSetzen(3);
   kern.RadioIndexSetzen(1);
   EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Dauerlauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 3);
-  EXPECT_EQ(kern.Feld().Label4, "min - Geschwindigkeit - max");
+  EXPECT_EQ(kern.Feld().ReglerText, "min - Geschwindigkeit - max");
 }
 
 TEST_F(LaufTest, Darstellungswechsel) {
@@ -70,26 +70,26 @@ TEST_F(LaufTest, Darstellungswechsel) {
     const char* label1;
   };
   const Fall faelle[] = {
-      {"Tagesbogen", &Kern::Tagesbogen1Click, &Laufzustand::Tagesbogen1, 1, false, true,
+      {"Tagesbogen", &Kern::TagesbogenWaehlen, &Laufzustand::Tagesbogen1, 1, false, true,
        &kTagesbogenTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
       // Radio group and variant untouched; the slider shows the latitude of
       // the last set-up, 52.5 rounding to 52.
-      {"Horizontbogen", &Kern::Horizontbogen1Click, &Laufzustand::Horizontbogen1, -1, false, false,
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, &Laufzustand::Horizontbogen1, -1, false, false,
        &kTagesbogenTexte, 2, 3, false, 180, 142, kReglerBreite, "geographische Breite"},
-      {"Horizontkreis", &Kern::Horizontkreis1Click, &Laufzustand::Horizontkreis1, 0, false, true,
+      {"Horizontkreis", &Kern::HorizontkreisWaehlen, &Laufzustand::Horizontkreis1, 0, false, true,
        &kKreisTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
-      {"Zeitkreis", &Kern::Zeitkreis1Click, &Laufzustand::Zeitkreis1, 0, true, true, &kKreisTexte,
+      {"Zeitkreis", &Kern::ZeitkreisWaehlen, &Laufzustand::Zeitkreis1, 0, true, true, &kKreisTexte,
        0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
   };
   for (const Fall& f : faelle) {
     for (const bool vorher : {false, true}) {
       SCOPED_TRACE(std::string(f.name) + (vorher ? ", checked before" : ", unchecked before"));
       // Day arc with "1 Tag anzeigen", slider as latitude, controls off.
-      kern.Tagesbogen1Click();
+      kern.TagesbogenWaehlen();
       kern.RadioIndexSetzen(2);
       kern.ReglerMaxSetzen(180);
       kern.ReglerPositionSetzen(150);
-      kern.Feld().Label4 = kReglerBreite;
+      kern.Feld().ReglerText = kReglerBreite;
       kern.Feld().RadioEnabled = false;
       kern.Feld().PauseEnabled = false;
       z.Teilstriche1.Checked = z.Ortszeit1.Checked = vorher;
@@ -116,8 +116,8 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_EQ(b.Max, f.max);
       EXPECT_EQ(b.Position, f.position);
       EXPECT_EQ(b.Frequenz, f.max == 20 ? 1 : 9);
-      EXPECT_EQ(b.Label4, f.label4);
-      EXPECT_EQ(z.Daten.Datenfenster.Label1, f.label1);
+      EXPECT_EQ(b.ReglerText, f.label4);
+      EXPECT_EQ(z.Daten.Datenfenster.TitelDatum, f.label1);
       EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, "-");
       EXPECT_EQ(z.Daten.Datenfenster.LabelZeitU, "-");
       // Ends a running animation and blacks out the screen.
@@ -125,7 +125,7 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_TRUE(z.AufUnter1.Enabled);
       EXPECT_EQ(port.bild, (std::vector<std::string>{"loeschen", "zeigen"}));
       // "Stop" in the horizon arc leaves the radio group disabled.
-      kern.ButtonEndeClick();
+      kern.LaufBeenden();
       EXPECT_EQ(kern.Feld().RadioEnabled, f.radioFrei);
     }
   }
@@ -133,19 +133,19 @@ TEST_F(LaufTest, Darstellungswechsel) {
 
 TEST_F(LaufTest, StartzeitJetzt) {
   port.heute = {2021, 1, 5};
-  kern.Startzeit1Click();
+  kern.HeuteAlsStartUmschalten();
   EXPECT_TRUE(z.Startzeit1.Checked);
   EXPECT_EQ(kern.Feld().EditJahr, "2021");
   EXPECT_EQ(kern.Feld().EditMonat, "1");
   EXPECT_EQ(kern.Feld().EditTag, "5");
 
   port.heute = {2022, 12, 24};
-  kern.Startzeit1Click();
+  kern.HeuteAlsStartUmschalten();
   EXPECT_FALSE(z.Startzeit1.Checked);
   EXPECT_EQ(kern.Feld().EditJahr, "2021");
   EXPECT_EQ(kern.Feld().EditTag, "5");
 
-  kern.Startzeit1Click();
+  kern.HeuteAlsStartUmschalten();
   EXPECT_EQ(kern.Feld().EditJahr, "2022");
   EXPECT_EQ(kern.Feld().EditMonat, "12");
   EXPECT_EQ(kern.Feld().EditTag, "24");
@@ -203,26 +203,26 @@ TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
     bool vor;
   };
   const Fall faelle[] = {
-      {"Horizontkreis, Pulsieren", &Kern::Horizontkreis1Click, 2, false},
-      {"Zeitkreis, Lauf 1 Jahr", &Kern::Zeitkreis1Click, 0, false},
-      {"Tagesbogen, Lauf 1 Jahr", &Kern::Tagesbogen1Click, 0, false},
-      {"Tagesbogen, 1 Tag anzeigen", &Kern::Tagesbogen1Click, 2, true},
+      {"Horizontkreis, Pulsieren", &Kern::HorizontkreisWaehlen, 2, false},
+      {"Zeitkreis, Lauf 1 Jahr", &Kern::ZeitkreisWaehlen, 0, false},
+      {"Tagesbogen, Lauf 1 Jahr", &Kern::TagesbogenWaehlen, 0, false},
+      {"Tagesbogen, 1 Tag anzeigen", &Kern::TagesbogenWaehlen, 2, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
     const double t0 = port.uhr;
-    kern.ButtonPauseClick();
+    kern.PauseUmschalten();
     EXPECT_TRUE(z.Steuerung.Pausiert);
     EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);
     EXPECT_TRUE(kern.Feld().EinzelEnabled);
     EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
-    kern.ButtonEndeClick();  // leaves both as they are
+    kern.LaufBeenden();  // leaves both as they are
     EXPECT_TRUE(kern.Feld().EinzelEnabled);
     EXPECT_EQ(kern.Feld().VorEnabled, f.vor);
     port.uhr += 1;
-    kern.ButtonPauseClick();
+    kern.PauseUmschalten();
     EXPECT_FALSE(z.Steuerung.Pausiert);
     EXPECT_EQ(z.Steuerung.LetzteAktivitaet, t0);  // resuming does not touch the clock
     EXPECT_FALSE(kern.Feld().EinzelEnabled);
@@ -231,26 +231,26 @@ TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
 }
 
 TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
-  kern.Ausgabe1Click();
+  kern.BedienfeldUmschalten();
   EXPECT_FALSE(z.Ausgabe1.Checked);
   EXPECT_FALSE(port.bedienfeldSichtbar);
-  kern.Ausgabe1Click();
+  kern.BedienfeldUmschalten();
   EXPECT_TRUE(z.Ausgabe1.Checked);
   EXPECT_TRUE(port.bedienfeldSichtbar);
 
   port.datenfensterSichtbar = true;
-  kern.AusgabefeldClick();
+  kern.DatenfensterUmschalten();
   EXPECT_FALSE(z.Ausgabefeld.Checked);
   EXPECT_FALSE(z.Eingabe.DatenfensterAnzeigen);
   EXPECT_FALSE(port.datenfensterSichtbar);
-  port.BeiAufruf(1, [this] { kern.ButtonEndeClick(); });
+  port.BeiAufruf(1, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(port.datenfensterGezeigt, 0);
 
-  kern.AusgabefeldClick();
+  kern.DatenfensterUmschalten();
   EXPECT_TRUE(z.Eingabe.DatenfensterAnzeigen);
   EXPECT_TRUE(port.datenfensterSichtbar);
-  port.BeiAufruf(2, [this] { kern.ButtonEndeClick(); });
+  port.BeiAufruf(2, [this] { kern.LaufBeenden(); });
   port.datenfensterGezeigt = 0;
   Start();
   EXPECT_EQ(port.datenfensterGezeigt, 1);
@@ -258,51 +258,51 @@ TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
 
 TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
   z.Daten.Datenfenster.LabelZeitA = "05:21";
-  kern.MEZ1Click();
-  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
-  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+  kern.MezUmschalten();
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (MEZ)");
   EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
-  kern.Ortszeit1Click();  // local time wins over MEZ
-  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (OZ)");
-  kern.MEZ1Click();
-  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (OZ)");
-  kern.Ortszeit1Click();
-  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (UT)");
+  kern.OrtszeitUmschalten();  // local time wins over MEZ
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (OZ)");
+  kern.MezUmschalten();
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (OZ)");
+  kern.OrtszeitUmschalten();
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (UT)");
   EXPECT_FALSE(z.MEZ1.Checked);
   EXPECT_FALSE(z.Ortszeit1.Checked);
 }
 
 TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
-  kern.MEZ1Click();
-  z.Daten.Datenfenster.Label5 = "Zeit Aufgang (MESZ)";
+  kern.MezUmschalten();
+  z.Daten.Datenfenster.TitelZeitA = "Zeit Aufgang (MESZ)";
   z.Daten.Datenfenster.LabelZeitA = "06:21";
-  kern.Sommerzeit1Click();
+  kern.SommerzeitUmschalten();
   EXPECT_TRUE(z.Sommerzeit1.Checked);
   // The rows name the scale of their values from the next step on.
-  EXPECT_EQ(z.Daten.Datenfenster.Label5, "Zeit Aufgang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (MEZ)");
   EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
-  z.Daten.Datenfenster.Label6 = "Zeit Untergang (MESZ)";
-  kern.Sommerzeit1Click();
+  z.Daten.Datenfenster.TitelZeitU = "Zeit Untergang (MESZ)";
+  kern.SommerzeitUmschalten();
   EXPECT_FALSE(z.Sommerzeit1.Checked);
-  EXPECT_EQ(z.Daten.Datenfenster.Label6, "Zeit Untergang (MEZ)");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (MEZ)");
 }
 
 // Across the spring switch the time rows change their caption with their
 // values, and the listing names both clocks.
 TEST_F(LaufTest, SommerzeitImLauf) {
-  kern.Tagesbogen1Click();
-  kern.MEZ1Click();
-  kern.Sommerzeit1Click();
+  kern.TagesbogenWaehlen();
+  kern.MezUmschalten();
+  kern.SommerzeitUmschalten();
   StartdatumSetzen("2014", "3", "29");
   std::vector<std::string> gesehen;
   for (int durchgang = 1; durchgang <= 2; ++durchgang) {
     port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
       const DatenfensterTexte& d = z.Daten.Datenfenster;
-      gesehen.push_back(d.LabelDatum + " " + d.Label5 + " " + d.LabelZeitA + " " + d.Label6 + " " +
-                        d.LabelZeitU);
+      gesehen.push_back(d.LabelDatum + " " + d.TitelZeitA + " " + d.LabelZeitA + " " +
+                        d.TitelZeitU + " " + d.LabelZeitU);
     });
   }
-  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(gesehen, (std::vector<std::string>{
                          "2014 - 3 - 29 Zeit Aufgang (MEZ) 06:01 Zeit Untergang (MEZ) 18:50",
@@ -322,13 +322,14 @@ TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
-    if (z.Eingabe.AzimutAufSN != f.sn) kern.AzimutSNClick();
+    if (z.Eingabe.AzimutAufSN != f.sn) kern.AzimutbezugUmschalten();
     EXPECT_EQ(z.AzimutSN.Checked, f.sn);
     kern.EditSetzen(Edit::Breite, f.breite);
-    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });
     Start();
-    EXPECT_EQ(z.Daten.Datenfenster.Label2, std::string("Azimut Aufgang (°") + f.bezug + ")");
-    EXPECT_EQ(z.Daten.Datenfenster.Label4, std::string("Azimut Untergang (°") + f.bezug + ")");
+    EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang, std::string("Azimut Aufgang (°") + f.bezug + ")");
+    EXPECT_EQ(z.Daten.Datenfenster.TitelUntergang,
+              std::string("Azimut Untergang (°") + f.bezug + ")");
     ASSERT_EQ(port.zeilen.size(), 1u);
     const double auf = Zahl(Felder(port.zeilen[0]).at(2));
     const double unter = Zahl(Felder(port.zeilen[0]).at(3));
@@ -356,18 +357,19 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
       {"53,5", false, "N"}, {"53,5", true, "S"}, {"-33,9", false, "S"}, {"-33,9", true, "N"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
-    if (z.Eingabe.AzimutAufSN == f.sn) kern.AzimutSNClick();  // the other one at the start
+    if (z.Eingabe.AzimutAufSN == f.sn) kern.AzimutbezugUmschalten();  // the other one at the start
     kern.EditSetzen(Edit::Breite, f.breite);
     const int start = port.aufrufe;
     std::string nachKlick;
     std::vector<std::string> danach;
     port.BeiAufruf(start + 3, [&] {
-      kern.AzimutSNClick();
-      nachKlick = z.Daten.Datenfenster.Label2 + " " + z.Daten.Datenfenster.LabelAufgang;
+      kern.AzimutbezugUmschalten();
+      nachKlick = z.Daten.Datenfenster.TitelAufgang + " " + z.Daten.Datenfenster.LabelAufgang;
     });
     port.BeiAufruf(start + 6, [&] {
-      danach = {z.Daten.Datenfenster.Label2, z.Daten.Datenfenster.Label4, z.Daten.Datenfenster.LabelAufgang};
-      kern.ButtonEndeClick();
+      danach = {z.Daten.Datenfenster.TitelAufgang, z.Daten.Datenfenster.TitelUntergang,
+                z.Daten.Datenfenster.LabelAufgang};
+      kern.LaufBeenden();
     });
     Start();
     EXPECT_EQ(nachKlick, std::string("Azimut Aufgang (°") + f.bezug + ") -");
@@ -379,20 +381,21 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
 
     // Between runs the window keeps what it shows, captions and values.
     const DatenfensterTexte vorher = z.Daten.Datenfenster;
-    kern.AzimutSNClick();
-    EXPECT_EQ(z.Daten.Datenfenster.Label2, vorher.Label2);
+    kern.AzimutbezugUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang, vorher.TitelAufgang);
     EXPECT_EQ(z.Daten.Datenfenster.LabelAufgang, vorher.LabelAufgang);
-    kern.AzimutSNClick();
+    kern.AzimutbezugUmschalten();
   }
 
   // The solstice output does not use the reference: nothing changes.
   kern.RadioIndexSetzen(2);
   port.BeiAufruf(port.aufrufe + 3, [this] {
-    const std::string vorher = z.Daten.Datenfenster.Label2 + z.Daten.Datenfenster.LabelAufgang;
-    kern.AzimutSNClick();
-    EXPECT_EQ(z.Daten.Datenfenster.Label2 + z.Daten.Datenfenster.LabelAufgang, vorher);
-    EXPECT_EQ(z.Daten.Datenfenster.Label2, "Azimut Aufgang 21/6.");
-    kern.ButtonEndeClick();
+    const std::string vorher =
+        z.Daten.Datenfenster.TitelAufgang + z.Daten.Datenfenster.LabelAufgang;
+    kern.AzimutbezugUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang + z.Daten.Datenfenster.LabelAufgang, vorher);
+    EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang, "Azimut Aufgang 21/6.");
+    kern.LaufBeenden();
   });
   Start();
 }

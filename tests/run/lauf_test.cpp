@@ -77,7 +77,7 @@ TEST_F(LaufTest, ErsteZeileUndDezimaltrenner) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.trenner);
     z.Daten.Dezimaltrenner = f.trenner;
-    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });
     Start();
     ASSERT_EQ(port.zeilen.size(), 1u);
     EXPECT_EQ(port.zeilen[0], f.zeile);
@@ -105,37 +105,37 @@ TEST_F(LaufTest, ListenkopfJeNachDarstellungLaufartUndZeit) {
   };
   const std::vector<Fall> faelle = {
       {"Horizontkreis, Lauf 1 Jahr, UT",
-       &Kern::Horizontkreis1Click,
+       &Kern::HorizontkreisWaehlen,
        0,
        false,
        false,
        {"Datenausgabe", "", kMeeus, "", azimutWende, "", std::string(kSpalten) + "(UT)", ""}},
       {"Horizontkreis, MEZ und OZ",
-       &Kern::Horizontkreis1Click,
+       &Kern::HorizontkreisWaehlen,
        0,
        true,
        true,
        {"Datenausgabe", "", kMeeus, "", azimutWende, "", std::string(kSpalten) + "(OZ)", ""}},
       {"Tagesbogen, Lauf 1 Jahr",
-       &Kern::Tagesbogen1Click,
+       &Kern::TagesbogenWaehlen,
        0,
        false,
        false,
        {"Datenausgabe", "", kMeeus, "", "", std::string(kSpalten) + "(UT)", ""}},
       {"Tagesbogen, 1 Tag anzeigen, MEZ",
-       &Kern::Tagesbogen1Click,
+       &Kern::TagesbogenWaehlen,
        2,
        true,
        false,
        {"Datenausgabe", "", kMeeus, "", "", std::string(kSpalten) + "(MEZ)", ""}},
       {"Zeitkreis, Lauf 1 Jahr",
-       &Kern::Zeitkreis1Click,
+       &Kern::ZeitkreisWaehlen,
        0,
        false,
        false,
        {"Datenausgabe", "", kMeeus, "", zeitWende, "", std::string(kSpalten) + "(OZ)", ""}},
       {"Horizontkreis, Pulsieren",
-       &Kern::Horizontkreis1Click,
+       &Kern::HorizontkreisWaehlen,
        2,
        false,
        false,
@@ -146,7 +146,7 @@ TEST_F(LaufTest, ListenkopfJeNachDarstellungLaufartUndZeit) {
         "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU 21/12.",
         ""}},
       {"Zeitkreis, Pulsieren",
-       &Kern::Zeitkreis1Click,
+       &Kern::ZeitkreisWaehlen,
        2,
        false,
        false,
@@ -156,18 +156,18 @@ TEST_F(LaufTest, ListenkopfJeNachDarstellungLaufartUndZeit) {
         "",
         "Nummer - geogrBr - ZeitA 21/6. - ZeitU 21/6. - ZeitBogen(h) - ZeitA 21/12. - ZeitU 21/12.",
         ""}},
-      {"Tagesbogen, kontinuierlich", &Kern::Tagesbogen1Click, 1, false, false, {keine}},
-      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, false, false, {keine}},
-      {"Horizontkreis, breitenabhängig", &Kern::Horizontkreis1Click, 1, false, false, {keine}},
-      {"Zeitkreis, breitenabhängig", &Kern::Zeitkreis1Click, 1, false, false, {keine}},
+      {"Tagesbogen, kontinuierlich", &Kern::TagesbogenWaehlen, 1, false, false, {keine}},
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, 0, false, false, {keine}},
+      {"Horizontkreis, breitenabhängig", &Kern::HorizontkreisWaehlen, 1, false, false, {keine}},
+      {"Zeitkreis, breitenabhängig", &Kern::ZeitkreisWaehlen, 1, false, false, {keine}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
-    if (z.MEZ1.Checked != f.mez) kern.MEZ1Click();
-    if (z.Ortszeit1.Checked != f.oz) kern.Ortszeit1Click();
-    port.BeiAufruf(port.aufrufe + 10, [this] { kern.ButtonEndeClick(); });
+    if (z.MEZ1.Checked != f.mez) kern.MezUmschalten();
+    if (z.Ortszeit1.Checked != f.oz) kern.OrtszeitUmschalten();
+    port.BeiAufruf(port.aufrufe + 10, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_EQ(port.kopf, f.kopf);
     if (f.kopf.size() == 1) {
@@ -188,12 +188,12 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
     int ms;
   };
   const Fall faelle[] = {
-      {"Geschwindigkeit 10", &Kern::Horizontkreis1Click, 0, -1, 50},
-      {"Geschwindigkeit 20", &Kern::Horizontkreis1Click, 0, 20, 0},
-      {"Geschwindigkeit 0", &Kern::Tagesbogen1Click, 1, 0, 100},
-      {"Pulsieren, Geschwindigkeit 4", &Kern::Zeitkreis1Click, 2, 4, 80},
-      {"Regler als Breite", &Kern::Horizontkreis1Click, 1, -1, 20},
-      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, -1, 20},
+      {"Geschwindigkeit 10", &Kern::HorizontkreisWaehlen, 0, -1, 50},
+      {"Geschwindigkeit 20", &Kern::HorizontkreisWaehlen, 0, 20, 0},
+      {"Geschwindigkeit 0", &Kern::TagesbogenWaehlen, 1, 0, 100},
+      {"Pulsieren, Geschwindigkeit 4", &Kern::ZeitkreisWaehlen, 2, 4, 80},
+      {"Regler als Breite", &Kern::HorizontkreisWaehlen, 1, -1, 20},
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, 0, -1, 20},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -203,7 +203,7 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
     const bool horizontbogen = z.Eingabe.Modus == Darstellung::Horizontbogen;
     // Ten passes: two message points per pass of the day loop, one per
     // pass of the horizon-arc loop.
-    port.BeiAufruf(port.aufrufe + (horizontbogen ? 10 : 20), [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + (horizontbogen ? 10 : 20), [this] { kern.LaufBeenden(); });
     port.schlafMs = 0;
     Start();
     EXPECT_EQ(port.schlafMs, 10 * f.ms);
@@ -214,17 +214,17 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
 
 TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
   bool einzelImPause = false, vorImPause = true;
-  port.BeiDurchgang(3, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
+  port.BeiDurchgang(3, Punkt::Ende, [this] { kern.PauseUmschalten(); });
   port.BeiDurchgang(4, Punkt::Mitte, [&] {
     einzelImPause = kern.Feld().EinzelEnabled;
     vorImPause = kern.Feld().VorEnabled;
   });
   // A step requested before the listing point writes its row; one
   // requested at the pass's tail moves on without a row.
-  port.BeiDurchgang(6, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
-  port.BeiDurchgang(8, Punkt::Ende, [this] { kern.ButtonEinzelClick(); });
-  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
-  port.BeiDurchgang(12, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(6, Punkt::Mitte, [this] { kern.EinzelschrittAnfordern(); });
+  port.BeiDurchgang(8, Punkt::Ende, [this] { kern.EinzelschrittAnfordern(); });
+  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.PauseUmschalten(); });
+  port.BeiDurchgang(12, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
 
   const std::vector<std::pair<std::string, std::string>> erwartet = {
@@ -246,7 +246,7 @@ TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
 }
 
 TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
-  kern.Tagesbogen1Click();
+  kern.TagesbogenWaehlen();
   kern.RadioIndexSetzen(2);
   bool einzel = false, vor = false, pausiert = false;
   port.BeiDurchgang(2, Punkt::Mitte, [&] {
@@ -254,14 +254,14 @@ TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
     einzel = kern.Feld().EinzelEnabled;
     vor = kern.Feld().VorEnabled;
   });
-  port.BeiDurchgang(3, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
+  port.BeiDurchgang(3, Punkt::Mitte, [this] { kern.EinzelschrittAnfordern(); });
   port.BeiDurchgang(5, Punkt::Mitte, [this] {
     kern.VorSetzen(true);
-    kern.ButtonEinzelClick();
+    kern.EinzelschrittAnfordern();
   });
-  port.BeiDurchgang(7, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
-  port.BeiDurchgang(9, Punkt::Mitte, [this] { kern.ButtonEinzelClick(); });
-  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(7, Punkt::Mitte, [this] { kern.EinzelschrittAnfordern(); });
+  port.BeiDurchgang(9, Punkt::Mitte, [this] { kern.EinzelschrittAnfordern(); });
+  port.BeiDurchgang(10, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
 
   EXPECT_TRUE(pausiert);
@@ -293,21 +293,21 @@ TEST_F(LaufTest, StopAnDenPruefpunkten) {
   };
   const Fall faelle[] = {
       // Third pass, before its picture: nothing of it is drawn.
-      {"Tagesbogen, Mitte", &Kern::Tagesbogen1Click, "Tagesbogen", 5, 2, 2, 2, true},
+      {"Tagesbogen, Mitte", &Kern::TagesbogenWaehlen, "Tagesbogen", 5, 2, 2, 2, true},
       // Third pass, at its tail: drawn and listed, not shown.
-      {"Tagesbogen, Ende", &Kern::Tagesbogen1Click, "Tagesbogen", 6, 3, 3, 2, true},
-      {"Horizontkreis, Mitte", &Kern::Horizontkreis1Click, "Kreisbild", 5, 2, 2, 2, true},
-      {"Horizontkreis, Ende", &Kern::Horizontkreis1Click, "Kreisbild", 6, 3, 3, 2, true},
+      {"Tagesbogen, Ende", &Kern::TagesbogenWaehlen, "Tagesbogen", 6, 3, 3, 2, true},
+      {"Horizontkreis, Mitte", &Kern::HorizontkreisWaehlen, "Kreisbild", 5, 2, 2, 2, true},
+      {"Horizontkreis, Ende", &Kern::HorizontkreisWaehlen, "Kreisbild", 6, 3, 3, 2, true},
       // The horizon arc shows each picture before it processes messages;
       // Stop leaves its radio group disabled.
-      {"Horizontbogen", &Kern::Horizontbogen1Click, "Horizontbogen", 3, 3, 0, 3, false},
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, "Horizontbogen", 3, 3, 0, 3, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
     szene.n.clear();
     port.bild.clear();
-    port.BeiAufruf(port.aufrufe + f.aufruf, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + f.aufruf, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_EQ(szene.n[f.bild], f.gezeichnet);
     EXPECT_EQ(static_cast<int>(port.zeilen.size()), f.zeilen);
@@ -319,7 +319,7 @@ TEST_F(LaufTest, StopAnDenPruefpunkten) {
 
 TEST_F(LaufTest, DarstellungswechselBeendetDenLaufMitSchwarzemBild) {
   kern.RadioIndexSetzen(2);  // pulsing
-  port.BeiDurchgang(5, Punkt::Mitte, [this] { kern.Horizontkreis1Click(); });
+  port.BeiDurchgang(5, Punkt::Mitte, [this] { kern.HorizontkreisWaehlen(); });
   Start();
   // Pass 5 draws nothing; the screen ends black.
   EXPECT_EQ(szene.n["Kreisbild"], 4);
@@ -333,7 +333,7 @@ TEST_F(LaufTest, DarstellungswechselBeendetDenLaufMitSchwarzemBild) {
   EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);
   EXPECT_EQ(kern.Feld().Max, 20);
   EXPECT_EQ(kern.Feld().Position, 10);
-  EXPECT_EQ(kern.Feld().Label4, kReglerGeschwindigkeit);
+  EXPECT_EQ(kern.Feld().ReglerText, kReglerGeschwindigkeit);
 }
 
 class LeerlaufTest : public LaufTest {
@@ -341,7 +341,7 @@ class LeerlaufTest : public LaufTest {
   // "kontinuierlich" at speed 0: 100 ms per pass, no end of its own.
   void SetUp() override {
     LaufTest::SetUp();
-    kern.Tagesbogen1Click();
+    kern.TagesbogenWaehlen();
     kern.RadioIndexSetzen(1);
     kern.ReglerPositionSetzen(0);
     port.bild.clear();
@@ -371,12 +371,12 @@ TEST_F(LeerlaufTest, FuenfMinutenOhneBedienung) {
 TEST_F(LeerlaufTest, WeiterNachPauseSetztDieUhrNichtZurueck) {
   double pause = 0, weiter = 0;
   port.BeiDurchgang(10, Punkt::Ende, [&] {
-    kern.ButtonPauseClick();
+    kern.PauseUmschalten();
     pause = port.uhr;
   });
   port.Wenn([&] { return pause > 0 && weiter == 0 && port.SekundenSeit(pause) >= 120; },
             [&] {
-              kern.ButtonPauseClick();
+              kern.PauseUmschalten();
               weiter = port.uhr;
             });
   Start();
@@ -407,7 +407,7 @@ TEST_F(LeerlaufTest, ReglerbewegungStartetDieUhrNeu) {
 // The horizon-arc loop starts the idle clock itself: with the slider
 // already where the run puts it, nothing else does.
 TEST_F(LaufTest, HorizontbogenLaeuftBisZumLeerlauf) {
-  kern.Horizontbogen1Click();  // latitude 0 of the last set-up: slider 90
+  kern.HorizontbogenWaehlen();  // latitude 0 of the last set-up: slider 90
   kern.EditSetzen(Edit::Breite, "0");
   port.uhr += 600 / 86400.0;  // ten minutes without activity
   const double start = port.uhr;
@@ -438,8 +438,8 @@ TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
   EXPECT_TRUE(port.zeilen.empty());
 
   // The horizon-arc loop does not look.
-  kern.Horizontbogen1Click();
-  port.BeiAufruf(port.aufrufe + 5, [this] { kern.ButtonEndeClick(); });
+  kern.HorizontbogenWaehlen();
+  port.BeiAufruf(port.aufrufe + 5, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(port.meldungen.size(), 2u);
 }
@@ -449,7 +449,7 @@ TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
 TEST_F(LaufTest, PulsierenSchwingtZwischenDenPolenUndListetBis3660) {
   kern.RadioIndexSetzen(2);
   kern.EditSetzen(Edit::Breite, "10");
-  port.BeiDurchgang(3700, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(3700, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(szene.n["Kreisbild"], 3700);
   ASSERT_EQ(port.zeilen.size(), 3660u);
@@ -475,9 +475,9 @@ TEST_F(LaufTest, PulsierenStehtWaehrendDerPause) {
   szene.bei = [&](const std::string& bild) {
     if (bild == "Kreisbild") breiten.push_back(z.Eingabe.GeoBreite);
   };
-  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
-  port.BeiDurchgang(14, Punkt::Ende, [this] { kern.ButtonPauseClick(); });
-  port.BeiDurchgang(18, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.PauseUmschalten(); });
+  port.BeiDurchgang(14, Punkt::Ende, [this] { kern.PauseUmschalten(); });
+  port.BeiDurchgang(18, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
   std::vector<double> erwartet = {55, 56, 57, 58, 59};
   erwartet.insert(erwartet.end(), 9, 59);  // passes 6 to 14, paused
@@ -505,7 +505,7 @@ TEST_F(LaufTest, AequatorquerungSuchtDieWendenNeu) {
     }
   };
   kern.RadioIndexSetzen(2);
-  port.BeiDurchgang(320, Punkt::Ende, [this] { kern.ButtonEndeClick(); });
+  port.BeiDurchgang(320, Punkt::Ende, [this] { kern.LaufBeenden(); });
   Start();
 
   // 55 at step 1, 90 at step 36, -1 at step 127, -90 at step 216, 0 at 306.
@@ -558,8 +558,8 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
     int suchen;  // solstice searches after an equator crossing
   };
   const Fall faelle[] = {
-      {"Horizontbogen", &Kern::Horizontbogen1Click, 0, 3, 100, "10", 0},
-      {"Horizontkreis, breitenabhängig", &Kern::Horizontkreis1Click, 1, 5, 30, "-60", 1},
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, 0, 3, 100, "10", 0},
+      {"Horizontkreis, breitenabhängig", &Kern::HorizontkreisWaehlen, 1, 5, 30, "-60", 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -575,7 +575,7 @@ TEST_F(LaufTest, ReglerAlsBreiteWaehrendDesLaufs) {
       kern.ReglerPositionSetzen(f.position);
       bewegt = port.uhr;
     });
-    port.BeiAufruf(port.aufrufe + f.aufruf + 1, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + f.aufruf + 1, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_EQ(z.Eingabe.GeoBreite, f.position - 90);
     EXPECT_EQ(kern.Feld().EditBreite, f.edit);
@@ -636,7 +636,7 @@ TEST_F(LaufTest, EingabepruefungMeldetDenErstenFehler) {
     // The controls stay disabled until "Stop".
     EXPECT_FALSE(z.AufUnter2.Enabled);
     EXPECT_FALSE(kern.Feld().RadioEnabled);
-    kern.ButtonEndeClick();
+    kern.LaufBeenden();
     EXPECT_TRUE(z.AufUnter2.Enabled);
     EXPECT_TRUE(kern.Feld().RadioEnabled);
   }
@@ -676,7 +676,7 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
     EXPECT_EQ(port.memoGesetzt, 0);
     EXPECT_EQ(port.Gezeigt(), 0);
     EXPECT_FALSE(z.AufUnter1.Enabled);
-    kern.ButtonEndeClick();
+    kern.LaufBeenden();
   }
 
   // The first field that is not a number is named.
@@ -689,12 +689,12 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
 }
 
 TEST_F(LaufTest, KommaUndPunktAlsDezimaltrenner) {
-  kern.Tagesbogen1Click();
+  kern.TagesbogenWaehlen();
   for (const char* breite : {"48,25", "48.25", " 48.25 "}) {
     SCOPED_TRACE(breite);
     kern.EditSetzen(Edit::Laenge, "-9.5");
     kern.EditSetzen(Edit::Breite, breite);
-    port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_TRUE(port.meldungen.empty());
     EXPECT_EQ(z.Eingabe.GeoBreite, 48.25);
@@ -708,7 +708,7 @@ TEST_F(LaufTest, KommaUndPunktAlsDezimaltrenner) {
 TEST_F(LaufTest, RiesigeBreiteErreichtDenReglerNurBegrenzt) {
   for (const auto& [text, position] : {std::pair{"1e300", 180}, std::pair{"-1e300", 0}}) {
     SCOPED_TRACE(text);
-    kern.Horizontbogen1Click();
+    kern.HorizontbogenWaehlen();
     kern.EditSetzen(Edit::Breite, text);
     port.meldungen.clear();
     Start();
@@ -719,10 +719,10 @@ TEST_F(LaufTest, RiesigeBreiteErreichtDenReglerNurBegrenzt) {
 
     // The refused latitude stays the run's; the handlers that place the
     // slider from it clamp as well.
-    kern.Horizontkreis1Click();
-    kern.Horizontbogen1Click();
+    kern.HorizontkreisWaehlen();
+    kern.HorizontbogenWaehlen();
     EXPECT_EQ(kern.Feld().Position, position);
-    kern.Horizontkreis1Click();
+    kern.HorizontkreisWaehlen();
     kern.RadioIndexSetzen(1);
     EXPECT_EQ(kern.Feld().Position, position);
     kern.RadioIndexSetzen(0);
@@ -731,7 +731,7 @@ TEST_F(LaufTest, RiesigeBreiteErreichtDenReglerNurBegrenzt) {
 
 TEST_F(LaufTest, FebruarMit31TagenGehtDurch) {
   StartdatumSetzen("2014", "2", "31");
-  port.BeiAufruf(2, [this] { kern.ButtonEndeClick(); });
+  port.BeiAufruf(2, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_TRUE(port.meldungen.empty());
   ASSERT_EQ(port.zeilen.size(), 1u);
@@ -739,12 +739,12 @@ TEST_F(LaufTest, FebruarMit31TagenGehtDurch) {
 }
 
 TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
-  kern.Tagesbogen1Click();
+  kern.TagesbogenWaehlen();
   kern.RadioIndexSetzen(1);
   for (const auto& [jahr, schritte] : {std::pair{"2014", 1090656}, std::pair{"-999", 2191173}}) {
     SCOPED_TRACE(jahr);
     kern.EditSetzen(Edit::Jahr, jahr);
-    port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
+    port.BeiAufruf(port.aufrufe + 1, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_EQ(z.Lauf.Schrittzahl, schritte);
   }
@@ -762,7 +762,7 @@ TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
 
   // A stopped run and a year run end without it.
   port.meldungen.clear();
-  port.BeiAufruf(port.aufrufe + 1, [this] { kern.ButtonEndeClick(); });
+  port.BeiAufruf(port.aufrufe + 1, [this] { kern.LaufBeenden(); });
   Start();
   kern.RadioIndexSetzen(0);
   Start();
@@ -773,9 +773,9 @@ TEST_F(LaufTest, SchrittzahlBisZumJahr5000) {
 
 TEST_F(LaufTest, StartWaehrendEinesLaufsBeendetIhnZuerst) {
   port.BeiDurchgang(5, Punkt::Mitte, [this] {
-    for (int i = 0; i < 3; ++i) kern.ButtonBerechnenClick();
+    for (int i = 0; i < 3; ++i) kern.LaufStarten();
   });
-  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.ButtonBerechnenClick(); });
+  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.LaufStarten(); });
   Start();
   EXPECT_EQ(port.groessteTiefe, 1);
   EXPECT_EQ(szene.n["LaufBeginn"], 2);
@@ -789,8 +789,8 @@ TEST_F(LaufTest, StartWaehrendEinesLaufsBeendetIhnZuerst) {
 
 TEST_F(LaufTest, StopNachStartBeendetAuchDenNeuenLauf) {
   port.BeiDurchgang(5, Punkt::Mitte, [this] {
-    kern.ButtonBerechnenClick();
-    kern.ButtonEndeClick();
+    kern.LaufStarten();
+    kern.LaufBeenden();
   });
   Start();
   EXPECT_EQ(szene.n["LaufBeginn"], 1);
@@ -812,14 +812,14 @@ TEST_F(LaufTest, StartbildBisWeiter) {
   EXPECT_FALSE(z.AufUnter1.Enabled);
   EXPECT_FALSE(kern.Feld().RadioEnabled);
 
-  kern.ButtonWeiterClick();
+  kern.StartbildVerlassen();
   EXPECT_FALSE(port.weiterSichtbar);
   EXPECT_TRUE(port.bedienfeldSichtbar);
   EXPECT_EQ(szene.n["StartbildFreigeben"], 1);
   EXPECT_TRUE(z.AufUnter1.Enabled);
   EXPECT_TRUE(kern.Feld().RadioEnabled);
 
-  port.BeiAufruf(port.aufrufe + 2, [this] { kern.ButtonEndeClick(); });
+  port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(szene.n["Startbild"], 2);
   EXPECT_EQ(szene.n["LaufBeginn"], 1);

@@ -52,7 +52,8 @@ TEST(Standardhoehe, Auswahl) {
 }
 
 TEST(Standardhoehe, Radiogruppe) {
-  void (*const klick[])(Laufzustand&) = {AufUnter1Click, AufUnter2Click, AufUnter3Click};
+  void (*const klick[])(Laufzustand&) = {
+      StandardhoeheNormalWaehlen, StandardhoeheMittelpunktWaehlen, StandardhoeheGeometrischWaehlen};
   for (int vorher = 0; vorher < 8; ++vorher) {
     for (int k = 0; k < 3; ++k) {
       Laufzustand z;

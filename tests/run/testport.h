@@ -93,7 +93,7 @@ class TestOberflaeche : public Oberflaeche {
     }
     if (aufrufe >= notbremse && kern != nullptr && !notbremseGezogen) {
       notbremseGezogen = true;
-      kern->ButtonEndeClick();
+      kern->LaufBeenden();
     }
     --tiefe;
   }
@@ -185,7 +185,7 @@ class LaufTest : public testing::Test {
     kern.EditSetzen(Edit::Monat, monat);
     kern.EditSetzen(Edit::Tag, tag);
   }
-  void Start() { kern.ButtonBerechnenClick(); }
+  void Start() { kern.LaufStarten(); }
 
   Laufzustand z;
   Sonnenrechner sonne;

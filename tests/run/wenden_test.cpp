@@ -29,7 +29,7 @@ class WendenTest : public testing::Test {
 
   // A run start in the default state: horizon circle, "normal" rise and set, UT.
   static Laufzustand Start(int32_t j, int32_t m, int32_t t, double breite, double laenge = -10,
-                           Klick hoehe = AufUnter1Click) {
+                           Klick hoehe = StandardhoeheNormalWaehlen) {
     Laufzustand z;
     z.Eingabe.StartJahr = j;
     z.Eingabe.StartMonat = m;
@@ -147,10 +147,11 @@ TEST_F(WendenTest, SuchbreiteErsetzt) {
     Klick hoehe;
     bool gesucht;
   };
-  const Fall faelle[] = {{70, AufUnter1Click, false}, {-70, AufUnter1Click, false},
-                         {80, AufUnter1Click, false}, {-33.9, AufUnter1Click, false},
-                         {70, AufUnter2Click, true},  {-70, AufUnter3Click, true},
-                         {45, AufUnter2Click, true}};
+  const Fall faelle[] = {
+      {70, StandardhoeheNormalWaehlen, false},     {-70, StandardhoeheNormalWaehlen, false},
+      {80, StandardhoeheNormalWaehlen, false},     {-33.9, StandardhoeheNormalWaehlen, false},
+      {70, StandardhoeheMittelpunktWaehlen, true}, {-70, StandardhoeheGeometrischWaehlen, true},
+      {45, StandardhoeheMittelpunktWaehlen, true}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message()
                  << "latitude " << f.breite << ", searched before " << f.gesucht);
@@ -239,14 +240,15 @@ TEST_F(WendenTest, PolareBreiteOhneAufUnter1) {
     double breite;
     Klick hoehe;
   };
-  const Fall faelle[] = {{70, AufUnter2Click},
-                         {70, AufUnter3Click},
-                         {-70, AufUnter2Click},
-                         {80, AufUnter3Click},
-                         {-80, AufUnter3Click}};
+  const Fall faelle[] = {{70, StandardhoeheMittelpunktWaehlen},
+                         {70, StandardhoeheGeometrischWaehlen},
+                         {-70, StandardhoeheMittelpunktWaehlen},
+                         {80, StandardhoeheGeometrischWaehlen},
+                         {-80, StandardhoeheGeometrischWaehlen}};
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "latitude " << f.breite << ", h0 "
-                                    << (f.hoehe == AufUnter2Click ? "AufUnter2" : "AufUnter3"));
+    SCOPED_TRACE(testing::Message()
+                 << "latitude " << f.breite << ", h0 "
+                 << (f.hoehe == StandardhoeheMittelpunktWaehlen ? "AufUnter2" : "AufUnter3"));
     Laufzustand z = Start(2014, 3, 21, f.breite, -10, f.hoehe);
     WendenFinden(z, sonne);
     Laufzustand ref = Start(2014, 3, 21, f.breite > 0 ? 53.5 : -53.5, -10, f.hoehe);
@@ -269,7 +271,9 @@ TEST_F(WendenTest, EigeneBreiteOhneAufUnter1) {
     double breite;
     Klick hoehe;
   };
-  const Fall faelle[] = {{45, AufUnter2Click}, {-45, AufUnter3Click}, {65, AufUnter2Click}};
+  const Fall faelle[] = {{45, StandardhoeheMittelpunktWaehlen},
+                         {-45, StandardhoeheGeometrischWaehlen},
+                         {65, StandardhoeheMittelpunktWaehlen}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "latitude " << f.breite);
     Laufzustand z = Start(2014, 3, 21, f.breite, -10, f.hoehe);
@@ -289,10 +293,11 @@ TEST_F(WendenTest, EigeneBreiteOhneAufUnter1) {
 // the December start value must not block every day of the window; the day
 // is the one of the latest sunrise, as north of the equator.
 TEST_F(WendenTest, ZeitkreisAmAequator) {
-  for (Klick hoehe : {AufUnter2Click, AufUnter3Click}) {
+  for (Klick hoehe : {StandardhoeheMittelpunktWaehlen, StandardhoeheGeometrischWaehlen}) {
     for (double breite : {0.0, -0.0}) {
-      SCOPED_TRACE(testing::Message() << (hoehe == AufUnter2Click ? "AufUnter2" : "AufUnter3")
-                                      << ", latitude " << (std::signbit(breite) ? "-0" : "+0"));
+      SCOPED_TRACE(testing::Message()
+                   << (hoehe == StandardhoeheMittelpunktWaehlen ? "AufUnter2" : "AufUnter3")
+                   << ", latitude " << (std::signbit(breite) ? "-0" : "+0"));
       Laufzustand z = Start(2014, 3, 21, breite, -10, hoehe);
       Zeitkreis(z);
       WendenFinden(z, sonne);
@@ -315,8 +320,8 @@ TEST_F(WendenTest, ZeitkreisAmAequator) {
 TEST_F(WendenTest, SommerzeitAendertDieGesuchtenTageNicht) {
   for (const bool zeitkreis : {false, true}) {
     for (const double breite : {53.5, -33.9}) {
-      SCOPED_TRACE(testing::Message() << (zeitkreis ? "time circle" : "horizon circle") << ", "
-                                      << breite);
+      SCOPED_TRACE(testing::Message()
+                   << (zeitkreis ? "time circle" : "horizon circle") << ", " << breite);
       Laufzustand ohne = Start(2014, 3, 21, breite);
       if (zeitkreis) Zeitkreis(ohne);
       ohne.MEZ1.Checked = true;

@@ -48,7 +48,7 @@ TEST(Pixel, RundetHalbeZurGeradenZahlUndLaesstUnpassendesAus) {
   }
 }
 
-TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
+TEST(GroesseGeaendert, MetrikenMitRundungZurGeradenZahl) {
   const struct {
     int32_t breite, hoehe;
     bool horizontbogen;
@@ -69,7 +69,7 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
                  (f.horizontbogen ? " Horizontbogen" : ""));
     Laufzustand z;
     z.Eingabe.Modus = f.horizontbogen ? Darstellung::Horizontbogen : Darstellung::Tagesbogen;
-    FormResize(z, f.breite, f.hoehe);
+    MetrikenFuerGroesse(z, f.breite, f.hoehe);
     EXPECT_EQ(z.Metrik.Bildbreite, f.breite);
     EXPECT_EQ(z.Metrik.Bildhoehe, f.hoehe);
     EXPECT_DOUBLE_EQ(z.Metrik.Massstab, f.massstab);
@@ -83,14 +83,13 @@ TEST(FormResize, MetrikenMitRundungZurGeradenZahl) {
 
 // Without a run a new size gives the horizon line a run of the mode has:
 // the circles' stands as high as the horizon arc's, above the day arc's.
-TEST(FormResize, HorizontlinieWieImLaufDesModus) {
-  for (const auto& [modus, y] : {std::pair{Darstellung::Horizontkreis, 562},
-                                 std::pair{Darstellung::Zeitkreis, 562},
-                                 std::pair{Darstellung::Horizontbogen, 562},
-                                 std::pair{Darstellung::Tagesbogen, 612}}) {
+TEST(GroesseGeaendert, HorizontlinieWieImLaufDesModus) {
+  for (const auto& [modus, y] :
+       {std::pair{Darstellung::Horizontkreis, 562}, std::pair{Darstellung::Zeitkreis, 562},
+        std::pair{Darstellung::Horizontbogen, 562}, std::pair{Darstellung::Tagesbogen, 612}}) {
     Laufzustand z;
     z.Eingabe.Modus = modus;
-    FormResize(z, 1280, 1024);
+    MetrikenFuerGroesse(z, 1280, 1024);
     EXPECT_EQ(z.Metrik.HorizontY, y) << static_cast<int>(modus);
   }
 }
@@ -123,9 +122,9 @@ Laufmetrik KreislaufMetrik(int32_t breite, int32_t hoehe) {
   port.BeiAufruf(1, [&] {
     m = {z.Metrik.MitteX, z.Metrik.HorizontY, z.Metrik.BogenRadius, z.Metrik.KreisRadius,
          z.Metrik.KreisRadiusExakt};
-    kern.ButtonEndeClick();
+    kern.LaufBeenden();
   });
-  kern.ButtonBerechnenClick();
+  kern.LaufStarten();
   return m;
 }
 
@@ -159,7 +158,7 @@ TEST(Laufbeginn, KreisradiusNachSeitenverhaeltnisUndHorizontlinieDerKreismodi) {
 TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
   Laufzustand z;
   z.Eingabe.Modus = Darstellung::Tagesbogen;
-  FormResize(z, 1280, 1024);  // day arc: cx 640, cy 612, u 1080
+  MetrikenFuerGroesse(z, 1280, 1024);  // day arc: cx 640, cy 612, u 1080
   const struct {
     double azimut, hoehe;
     int32_t x, y;
@@ -201,7 +200,7 @@ TEST(Projektionen, RichtungenLandenAnIhrenPixeln) {
 
 TEST(Projektionen, WasNichtPasstFaelltWeg) {
   Laufzustand z;
-  FormResize(z, 1280, 1024);
+  MetrikenFuerGroesse(z, 1280, 1024);
   z.Metrik.KreisRadius = 320;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(TagesbogenPunkt(z, 1080, nan, 0));

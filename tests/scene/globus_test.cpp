@@ -52,7 +52,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe) + " " +
                  std::to_string(f.geoBreite));
     l.aufrufe.clear();
-    FormResize(z, f.breite, f.hoehe);
+    MetrikenFuerGroesse(z, f.breite, f.hoehe);
     z.Eingabe.GeoBreite = f.geoBreite;
     GlobusZeichnen(z, l);
     std::size_t i = 0;
@@ -76,7 +76,7 @@ TEST_F(GlobusTest, KugelUntenLinksUndPunktAufDerBreite) {
 }
 
 TEST_F(GlobusTest, BreiteOhneZahlLaesstNurDenPunktWeg) {
-  FormResize(z, 1280, 1024);
+  MetrikenFuerGroesse(z, 1280, 1024);
   z.Eingabe.GeoBreite = std::numeric_limits<double>::quiet_NaN();
   GlobusZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(GlobusTest, HimmelsscheibeUmDieMitteDesHorizontbogens) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
     l.aufrufe.clear();
-    FormResize(z, f.breite, f.hoehe);
+    MetrikenFuerGroesse(z, f.breite, f.hoehe);
     HimmelsscheibeZeichnen(z, l);
     if (f.rechteck.empty()) {
       EXPECT_TRUE(l.aufrufe.empty());
@@ -116,13 +116,13 @@ TEST_F(GlobusTest, RiesigerRadiusOhneUeberlauf) {
   // The disc is drawn while its rectangle lies within the canvas's reach
   // and left out beyond it; 278 * radius (beyond 32 bits at the largest
   // window) does not wrap round.
-  FormResize(z, 16'000'000, 16'000'000);  // radius 3200000
+  MetrikenFuerGroesse(z, 16'000'000, 16'000'000);  // radius 3200000
   HimmelsscheibeZeichnen(z, l);
   ASSERT_EQ(l.aufrufe.size(), 1u);
   EXPECT_EQ(l.aufrufe[0].p, (std::vector<int32_t>{4525000, 5343750, 11450000, 12218750}));
   z.Metrik.MitteX = kReichweite - 10;
   HimmelsscheibeZeichnen(z, l);
-  FormResize(z, INT32_MAX, INT32_MAX);
+  MetrikenFuerGroesse(z, INT32_MAX, INT32_MAX);
   HimmelsscheibeZeichnen(z, l);
   EXPECT_EQ(l.aufrufe.size(), 1u);
 }

@@ -99,21 +99,21 @@ struct Film {
     Groesse(breite, hoehe);
     switch (e.modus) {
       case Modus::Tagesbogen:
-        kern.Tagesbogen1Click();
+        kern.TagesbogenWaehlen();
         break;
       case Modus::Horizontbogen:
-        kern.Horizontbogen1Click();
+        kern.HorizontbogenWaehlen();
         break;
       case Modus::Horizontkreis:
-        kern.Horizontkreis1Click();
+        kern.HorizontkreisWaehlen();
         break;
       case Modus::Zeitkreis:
-        kern.Zeitkreis1Click();
+        kern.ZeitkreisWaehlen();
         break;
     }
     if (e.modus != Modus::Horizontbogen) kern.RadioIndexSetzen(e.laufart - 1);
-    if (z.Teilstriche1.Checked != e.teilstriche) kern.Teilstriche1Click();
-    if (z.Himmelsscheibe1.Checked != e.himmelsscheibe) kern.Himmelsscheibe1Click();
+    if (z.Teilstriche1.Checked != e.teilstriche) kern.TeilstricheUmschalten();
+    if (z.Himmelsscheibe1.Checked != e.himmelsscheibe) kern.HimmelsscheibeUmschalten();
     kern.EditSetzen(Edit::Jahr, "2014");
     kern.EditSetzen(Edit::Monat, "3");
     kern.EditSetzen(Edit::Tag, "21");
@@ -125,10 +125,10 @@ struct Film {
   void Groesse(int32_t breite, int32_t hoehe) {
     port.breite = breite;
     port.hoehe = hoehe;
-    kern.FormResize(breite, hoehe);
+    kern.GroesseGeaendert(breite, hoehe);
   }
   void Start() {
-    kern.ButtonBerechnenClick();
+    kern.LaufStarten();
     ASSERT_TRUE(port.meldungen.empty());
   }
   const std::vector<Aufruf>& Bild(int n) const { return port.bilder.at(n - 1); }
@@ -185,7 +185,7 @@ class GroesseTest : public testing::TestWithParam<Fall> {
     auto film = std::make_unique<Film>(f.e, breite, hoehe);
     if (f.vorher) f.vorher(*film);
     Film& r = *film;
-    r.port.BeiAufruf(stopp, [&r] { r.kern.ButtonEndeClick(); });
+    r.port.BeiAufruf(stopp, [&r] { r.kern.LaufBeenden(); });
     return film;
   }
   // Stopped once frame `schritt` is shown.
@@ -266,9 +266,9 @@ TEST(GroesseAenderung, WaehrendDerPauseNeuGezeichnet) {
   const auto lauf = [&](int32_t breite, int32_t hoehe, bool vergroessern) {
     auto film = std::make_unique<Film>(e, breite, hoehe);
     Film& r = *film;
-    r.port.BeiDurchgang(3, Punkt::Mitte, [&r] { r.kern.ButtonPauseClick(); });
+    r.port.BeiDurchgang(3, Punkt::Mitte, [&r] { r.kern.PauseUmschalten(); });
     if (vergroessern) r.port.BeiDurchgang(5, Punkt::Ende, [&r] { r.Groesse(1920, 1080); });
-    r.port.BeiDurchgang(8, Punkt::Mitte, [&r] { r.kern.ButtonEndeClick(); });
+    r.port.BeiDurchgang(8, Punkt::Mitte, [&r] { r.kern.LaufBeenden(); });
     r.Start();
     return film;
   };
@@ -293,7 +293,7 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   EXPECT_TRUE(film.port.bilder.empty());
   EXPECT_EQ(film.z.Metrik.Bildbreite, 1280);  // the metrics follow at once
 
-  film.port.BeiDurchgang(2, Punkt::Mitte, [&] { film.kern.ButtonEndeClick(); });
+  film.port.BeiDurchgang(2, Punkt::Mitte, [&] { film.kern.LaufBeenden(); });
   film.Start();
   ASSERT_EQ(film.port.bilder.size(), 1u);
   film.z.Steuerung.StartbildAktiv = true;
@@ -303,7 +303,7 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   film.kern.BildNeuZeichnen();
   EXPECT_EQ(film.port.bilder.size(), 2u);
 
-  film.kern.Zeitkreis1Click();
+  film.kern.ZeitkreisWaehlen();
   ASSERT_EQ(film.port.bilder.size(), 3u);
   EXPECT_TRUE(film.port.bilder.back().empty());
   film.Groesse(1920, 1080);
@@ -314,7 +314,7 @@ TEST(GroesseAenderung, OhneBildDesLaufsKeinNeuesBild) {
   // nothing, the metrics follow once it has returned.
   film.kern.EditSetzen(Edit::Jahr, "5000");
   film.port.beiMeldung = [&] { film.Groesse(1000, 700); };
-  film.kern.ButtonBerechnenClick();
+  film.kern.LaufStarten();
   EXPECT_EQ(film.port.meldungen.size(), 1u);
   EXPECT_EQ(film.port.bilder.size(), 3u);
   EXPECT_EQ(film.z.Metrik.Bildbreite, 1000);
@@ -333,7 +333,7 @@ TEST(GroesseAenderung, FensterOhneFlaecheWaehrendEinesLaufs) {
     film.port.BeiAufruf(2, [&] { film.Groesse(0, 0); });
     film.port.BeiAufruf(4, [&] { film.Groesse(1280, 0); });
     film.port.BeiAufruf(6, [&] { film.Groesse(1024, 768); });
-    film.port.BeiAufruf(9, [&] { film.kern.ButtonEndeClick(); });
+    film.port.BeiAufruf(9, [&] { film.kern.LaufBeenden(); });
     film.Start();
     ASSERT_GE(film.port.bilder.size(), 4u);
     EXPECT_EQ(film.z.Metrik.Bildbreite, 1024);

@@ -57,7 +57,7 @@ class KreisPort : public OhneFenster {
       if (z.Lauf.Schritt == bilder && vorBild) vorBild(z);
       return;
     }
-    if (z.Lauf.Schritt >= bilder) kern->ButtonEndeClick();
+    if (z.Lauf.Schritt >= bilder) kern->LaufBeenden();
   }
   int32_t ClientBreite() override { return breite; }
   int32_t ClientHoehe() override { return hoehe; }
@@ -93,22 +93,22 @@ class KreisbildTest : public testing::Test {
 
   void Laufen(const Start& s) {
     if (s.modus == Modus::Zeit) {
-      kern.Zeitkreis1Click();
+      kern.ZeitkreisWaehlen();
     } else {
-      kern.Horizontkreis1Click();
+      kern.HorizontkreisWaehlen();
     }
     z.Steuerung.StartbildAktiv = false;
     z.Teilstriche1.Checked = s.teilstriche;
-    if (s.aufUnter == 1) kern.AufUnter1Click();
-    if (s.aufUnter == 2) kern.AufUnter2Click();
-    if (s.aufUnter == 3) kern.AufUnter3Click();
+    if (s.aufUnter == 1) kern.StandardhoeheNormalWaehlen();
+    if (s.aufUnter == 2) kern.StandardhoeheMittelpunktWaehlen();
+    if (s.aufUnter == 3) kern.StandardhoeheGeometrischWaehlen();
     kern.EditSetzen(Edit::Jahr, s.jahr);
     kern.EditSetzen(Edit::Monat, s.monat);
     kern.EditSetzen(Edit::Tag, s.tag);
     kern.EditSetzen(Edit::Breite, s.breite);
     port.bilder = s.bilder;
     port.Neu();
-    kern.ButtonBerechnenClick();
+    kern.LaufStarten();
     ASSERT_TRUE(port.meldungen.empty());
     ASSERT_EQ(z.Lauf.Schritt, s.bilder);
   }

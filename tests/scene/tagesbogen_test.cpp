@@ -49,7 +49,7 @@ class BildTest : public testing::Test {
     l.StiftFarbe(clWhite);
     l.SchriftFarbe(clWhite);
   }
-  void Fenster(int32_t breite, int32_t hoehe) { FormResize(z, breite, hoehe); }
+  void Fenster(int32_t breite, int32_t hoehe) { MetrikenFuerGroesse(z, breite, hoehe); }
   void Tag(double aufgang, double untergang, double mittagshoehe) {
     z.Heute.AzimutAufgang = aufgang;
     z.Heute.AzimutUntergang = untergang;

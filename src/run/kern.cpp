@@ -72,7 +72,8 @@ void Kern::LaufEinrichten() {
 
   z.Wenden.WendenGesucht = false;
   z.Steuerung.LeerlaufUhrGestartet = false;
-  z.Steuerung.EinzelschrittAngefordert = false;
+  z.Steuerung.Einzelschritte = 0;
+  z.Steuerung.TagWiederholt = false;
   z.Lauf.Aufwaerts = true;
   z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
   z.AufUnter1.Enabled = z.AufUnter2.Enabled = z.AufUnter3.Enabled = false;
@@ -257,8 +258,10 @@ void Kern::JahreszeitSetzen() {
   z.Lauf.SommerhalbjahrOrt = z.Eingabe.GeoBreite >= 0 ? nordsommer : !nordsommer;
 }
 
+// Every day the run shows is listed once, also the day a pause or a single
+// step holds; a paused run's repeated passes list nothing.
 void Kern::ListenzeileSchreiben() {
-  if (z_.Steuerung.Pausiert && !z_.Steuerung.EinzelschrittAngefordert) return;
+  if (z_.Steuerung.TagWiederholt) return;
   if (auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt)) ob_.MemoAnfuegen(*zeile);
 }
 
@@ -406,7 +409,11 @@ bool Kern::SchrittAbschliessen() {
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
              : Kreismodus(z)                            ? Bildart::Kreis
                                                         : Bildart::Keins;
-  if (z.Steuerung.Pausiert) PauseOderEinzelschritt();
+  if (z.Steuerung.Pausiert) {
+    PauseOderEinzelschritt();
+  } else {
+    z.Steuerung.TagWiederholt = false;
+  }
   z.Lauf.JDAktuell += 1;
   if (!z.Steuerung.LeerlaufUhrGestartet) {
     z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
@@ -416,16 +423,19 @@ bool Kern::SchrittAbschliessen() {
 }
 
 // A paused run repeats its day; a single step goes one day on, or one back
-// with "zurück".
+// with "zurück", and the day it goes to lists its row. Steps asked for
+// meanwhile are taken one a pass, whichever message processing saw them.
 void Kern::PauseOderEinzelschritt() {
   Laufzustand& z = z_;
   ob_.Schlafen(10);
   const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
-  const int zurueck = z.Steuerung.EinzelschrittAngefordert ? (feld_.VorChecked ? 2 : 0) : 1;
+  const bool schritt = z.Steuerung.Einzelschritte > 0;
+  const int zurueck = schritt ? (feld_.VorChecked ? 2 : 0) : 1;
   z.Lauf.Schritt -= zurueck;
   z.Lauf.JDAktuell -= zurueck;
   if (puls) z.Eingabe.GeoBreite += z.Lauf.Aufwaerts ? -zurueck : zurueck;
-  z.Steuerung.EinzelschrittAngefordert = false;
+  if (schritt) --z.Steuerung.Einzelschritte;
+  z.Steuerung.TagWiederholt = zurueck == 1;
 }
 
 // --- Window size --------------------------------------------------------------
@@ -518,12 +528,14 @@ void Kern::PauseUmschalten() {
   } else {
     feld_.EinzelEnabled = false;
     feld_.VorEnabled = false;
+    // A running day loop lists every day: no step is left to take.
+    z_.Steuerung.Einzelschritte = 0;
   }
   ob_.BedienfeldGeaendert();
 }
 
 void Kern::EinzelschrittAnfordern() {
-  z_.Steuerung.EinzelschrittAngefordert = true;
+  if (z_.Steuerung.Pausiert) ++z_.Steuerung.Einzelschritte;
 }
 
 void Kern::LaufBeenden() {
@@ -538,7 +550,7 @@ void Kern::LaufBeenden() {
 void Kern::BisBildSteuern(int32_t gezeigt, int32_t letztes) {
   if (gezeigt >= letztes) {
     if (!z_.Steuerung.StopAngefordert) LaufBeenden();
-  } else if (z_.Steuerung.Pausiert) {
+  } else if (z_.Steuerung.Pausiert && z_.Steuerung.Einzelschritte == 0) {
     EinzelschrittAnfordern();
   }
 }

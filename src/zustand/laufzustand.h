@@ -85,7 +85,12 @@ struct Laufwerte {
 struct Laufsteuerung {
   bool Pausiert = false;
   bool StopAngefordert = false;
-  bool EinzelschrittAngefordert = false;
+  // Single steps asked for while paused and not yet taken: every click or
+  // key press is one step.
+  int32_t Einzelschritte = 0;
+  // This pass shows the day of the pass before again (a paused run): its
+  // row is in the listing already.
+  bool TagWiederholt = false;
   bool BreiteVomRegler = false;
   bool StartbildAktiv = true;
   double LetzteAktivitaet = 0;

@@ -330,13 +330,14 @@ TEST_F(BedienfeldTest, PauseEinzelschrittZurueck) {
       EXPECT_TRUE(kern.Feld().VorChecked);
     }
     einzel->click();
-    EXPECT_TRUE(z.Steuerung.EinzelschrittAngefordert);
+    einzel->click();
+    EXPECT_EQ(z.Steuerung.Einzelschritte, 2);
 
     pause->click();
     EXPECT_FALSE(z.Steuerung.Pausiert);
     EXPECT_FALSE(einzel->isEnabled());
     EXPECT_FALSE(vor->isEnabled());
-    z.Steuerung.EinzelschrittAngefordert = false;
+    EXPECT_EQ(z.Steuerung.Einzelschritte, 0);
   }
 }
 

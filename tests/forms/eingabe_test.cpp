@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -162,7 +163,7 @@ class LaufMitEingaben : public ::testing::Test {
     std::vector<QStringList> zeilen;
     const QStringList alle = fenster->Memo().toPlainText().split(QLatin1Char('\n'));
     for (const QString& zeile : alle) {
-      if (zeile.contains(QRegularExpression(QStringLiteral("^\\d+\\t"))))
+      if (zeile.contains(QRegularExpression(QStringLiteral("^-?\\d+\\t"))))
         zeilen.push_back(zeile.split(QLatin1Char('\t')));
     }
     return zeilen;
@@ -175,41 +176,75 @@ class LaufMitEingaben : public ::testing::Test {
   std::unique_ptr<BedienfeldFenster> bedienfeld;
 };
 
-// A paused run: every click on "Einzelschritt" that comes while the run
-// waits gives its listing row, one day after the other.
+// A paused run: every click on "Einzelschritt" is one step and lists the
+// day it goes to, whether the clicks come all at once or 10 or 40 ms apart,
+// in a year run, a pulsing run and "1 Tag anzeigen" on and back. The
+// listing holds the paused day once and ends with the day shown.
 TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
+  struct Fall {
+    const char* name;
+    bool tagesbogen;
+    int variante;  // radio item 0..2
+    int abstandMs;
+    bool zurueck;
+  };
+  const Fall faelle[] = {
+      {"Jahreslauf, alle auf einmal", false, 0, 0, false},
+      {"Jahreslauf, 10 ms", false, 0, 10, false},
+      {"Jahreslauf, 40 ms", false, 0, 40, false},
+      {"Pulsieren, 10 ms", false, 2, 10, false},
+      {"1 Tag anzeigen, 10 ms", true, 2, 10, false},
+      {"1 Tag anzeigen zurück, 0 ms", true, 2, 0, true},
+  };
   auto* einzel = bedienfeld->findChild<QPushButton*>(QStringLiteral("ButtonEinzel"));
+  auto* vor = bedienfeld->findChild<QCheckBox*>(QStringLiteral("CheckBoxVor"));
   ASSERT_NE(einzel, nullptr);
-  constexpr int kSchritte = 10;
-  int gesendet = 0, angekommen = 0, danach = 0;
-  bool unterwegs = false;
-  QObject::connect(einzel, &QPushButton::clicked, [&] {
-    ++angekommen;
-    unterwegs = false;
-  });
-
-  Lauf(20, [&] {
-    if (!kern().Laeuft()) return;
-    if (!z.Steuerung.Pausiert && gesendet == 0) {
-      kern().PauseUmschalten();
-      return;
+  ASSERT_NE(vor, nullptr);
+  constexpr int kSchritte = 20;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.tagesbogen) {
+      kern().TagesbogenWaehlen();
+    } else {
+      kern().HorizontkreisWaehlen();
     }
-    if (!ImWarten()) return;
-    if (gesendet < kSchritte && !unterwegs) {
-      ASSERT_TRUE(einzel->isEnabled());
-      KlickEinreihen(*einzel);
-      unterwegs = true;
-      ++gesendet;
-    } else if (angekommen == kSchritte && ++danach > 5) {
-      kern().LaufBeenden();
-    }
-  });
+    kern().RadioIndexSetzen(f.variante);
+    int angekommen = 0;
+    bool gesendet = false;
+    const auto verbindung =
+        QObject::connect(einzel, &QPushButton::clicked, [&] { ++angekommen; });
+    Lauf(20, [&] {
+      if (!kern().Laeuft()) return;
+      if (!z.Steuerung.Pausiert && !gesendet) {
+        kern().PauseUmschalten();
+        return;
+      }
+      if (!ImWarten()) return;
+      if (!gesendet) {
+        gesendet = true;
+        if (f.zurueck) vor->click();
+        for (int i = 0; i < kSchritte; ++i) {
+          QTimer::singleShot(i * f.abstandMs, einzel, [einzel] { KlickEinreihen(*einzel); });
+        }
+      } else if (angekommen == kSchritte && z.Steuerung.Einzelschritte == 0 &&
+                 z.Steuerung.TagWiederholt) {
+        kern().LaufBeenden();
+      }
+    });
+    QObject::disconnect(verbindung);
 
-  EXPECT_EQ(angekommen, kSchritte);
-  const auto zeilen = Zeilen();
-  ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(kSchritte));
-  for (int i = 0; i < kSchritte; ++i) {
-    EXPECT_EQ(zeilen[i].at(1), QStringLiteral("2014 - 3 - %1").arg(21 + i)) << "Zeile " << i;
+    EXPECT_EQ(angekommen, kSchritte);
+    const auto zeilen = Zeilen();
+    ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(kSchritte + 1));
+    // Successive rows are successive days (or latitudes), none repeated.
+    const int richtung = f.zurueck ? -1 : 1;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      EXPECT_EQ(zeilen[i].at(0).toInt(), zeilen[i - 1].at(0).toInt() + richtung) << "Zeile " << i;
+      EXPECT_NE(zeilen[i].at(1), zeilen[i - 1].at(1)) << "Zeile " << i;
+    }
+    // The last row is the day (or latitude) the data window shows.
+    EXPECT_EQ(zeilen.back().at(1).toStdString(), z.Daten.Datenfenster.LabelDatum);
+    if (f.zurueck) vor->click();
   }
 }
 

@@ -219,8 +219,8 @@ TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
     einzelImPause = kern.Feld().EinzelEnabled;
     vorImPause = kern.Feld().VorEnabled;
   });
-  // A step requested before the listing point writes its row; one
-  // requested at the pass's tail moves on without a row.
+  // Each single step lists the day it goes to, whichever message
+  // processing of the pass saw the request; held days are not listed again.
   port.BeiDurchgang(6, Punkt::Mitte, [this] { kern.EinzelschrittAnfordern(); });
   port.BeiDurchgang(8, Punkt::Ende, [this] { kern.EinzelschrittAnfordern(); });
   port.BeiDurchgang(10, Punkt::Ende, [this] { kern.PauseUmschalten(); });
@@ -229,7 +229,8 @@ TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
 
   const std::vector<std::pair<std::string, std::string>> erwartet = {
       {"1", "2014 - 3 - 21"}, {"2", "2014 - 3 - 22"}, {"3", "2014 - 3 - 23"},
-      {"3", "2014 - 3 - 23"}, {"6", "2014 - 3 - 26"}, {"7", "2014 - 3 - 27"}};
+      {"4", "2014 - 3 - 24"}, {"5", "2014 - 3 - 25"}, {"6", "2014 - 3 - 26"},
+      {"7", "2014 - 3 - 27"}};
   ASSERT_EQ(port.zeilen.size(), erwartet.size());
   for (std::size_t i = 0; i < erwartet.size(); ++i) {
     EXPECT_EQ(Nummer(port.zeilen[i]), erwartet[i].first) << i;
@@ -267,11 +268,13 @@ TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
   EXPECT_TRUE(pausiert);
   EXPECT_TRUE(einzel);
   EXPECT_TRUE(vor);
+  // The first day once, then the day each step goes to: on, and back
+  // with "zurück".
   const std::vector<std::pair<std::string, std::string>> erwartet = {{"1", "2014 - 3 - 21"},
-                                                                     {"1", "2014 - 3 - 21"},
                                                                      {"2", "2014 - 3 - 22"},
                                                                      {"1", "2014 - 3 - 21"},
-                                                                     {"0", "2014 - 3 - 20"}};
+                                                                     {"0", "2014 - 3 - 20"},
+                                                                     {"-1", "2014 - 3 - 19"}};
   ASSERT_EQ(port.zeilen.size(), erwartet.size());
   for (std::size_t i = 0; i < erwartet.size(); ++i) {
     EXPECT_EQ(Nummer(port.zeilen[i]), erwartet[i].first) << i;

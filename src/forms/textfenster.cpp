@@ -48,7 +48,7 @@ QFont FensterSchrift(int punkte) {
 
 // The error box of the platform, one OK button.
 void DateiFehlerMelden(QWidget* eltern) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                   QString::fromUtf8(kTextdateiMeldung), QMessageBox::Ok, eltern);
   box.exec();
 }

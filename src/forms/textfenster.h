@@ -20,7 +20,7 @@ namespace velmora {
 
 enum class Textdatei { Programmbeschreibung, Copyright, Information };
 
-// Shown in an error box (caption "Error") when a text file is missing or
+// Shown in an error box (caption "Fehler") when a text file is missing or
 // cannot be read: two lines, each ending in two blanks, joined by CR LF.
 inline constexpr char kTextdateiMeldung[] =
     "Die Datei ist nicht vorhanden oder beschädigt.  \r\n"

@@ -78,7 +78,7 @@ void PruefeMeldung(QWidget* w) {
   auto* box = qobject_cast<QMessageBox*>(w);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), kMeldung);
-  EXPECT_EQ(box->windowTitle(), "Error");
+  EXPECT_EQ(box->windowTitle(), "Fehler");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->buttons().size(), 1);
 }

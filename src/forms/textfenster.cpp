@@ -140,8 +140,38 @@ QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens) {
   return aus;
 }
 
+namespace {
+
+// Characters at which the memo's document begins a new line or paragraph
+// besides '\n': CR (alone or before LF), the Unicode line and paragraph
+// separators, and the two marks Qt's documents use for frames.
+bool IstZeilenende(QChar c) {
+  return c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+         c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// Every line end as '\n', so that the memo's bounds count them all.
+QString ZeilenendenVereinheitlichen(const QString& text) {
+  const auto erstes = std::find_if(text.begin(), text.end(), IstZeilenende);
+  if (erstes == text.end()) return text;
+  QString aus;
+  aus.reserve(text.size());
+  aus.append(QStringView(text.begin(), erstes));
+  for (auto it = erstes; it != text.end(); ++it) {
+    if (!IstZeilenende(*it)) {
+      aus += *it;
+      continue;
+    }
+    aus += u'\n';
+    if (*it == u'\r' && it + 1 != text.end() && it[1] == u'\n') ++it;
+  }
+  return aus;
+}
+
+}  // namespace
+
 QString TextFuerMemo(const QString& text) {
-  QString geteilt = LangeZeilenTeilen(text);
+  QString geteilt = LangeZeilenTeilen(ZeilenendenVereinheitlichen(text));
   if (geteilt.count(u'\n') <= kMeisteAbsaetze) return geteilt;
   QString aus;
   aus.reserve(geteilt.size());

@@ -58,10 +58,11 @@ QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens = kLaengsteZ
 // seconds.
 inline constexpr qsizetype kMeisteAbsaetze = 10000;
 
-// The text as the memo gets it: long lines broken (LangeZeilenTeilen), and
-// in a text with more than kMeisteAbsaetze lines, neighbouring lines joined
-// into paragraphs of at most kLaengsteZeile characters by line separators
-// (U+2028), which look and copy as line breaks.
+// The text as the memo gets it: every line end as '\n' (CR LF, CR alone,
+// U+2028 and U+2029, which the memo breaks at as well), long lines broken
+// (LangeZeilenTeilen), and in a text with more than kMeisteAbsaetze lines,
+// neighbouring lines joined into paragraphs of at most kLaengsteZeile
+// characters by line separators (U+2028), which look and copy as line breaks.
 QString TextFuerMemo(const QString& text);
 
 // A new text window with `text` in its editable memo and the caption of

@@ -184,17 +184,52 @@ TEST(Textfenster, VieleZeilenInAbsaetzen) {
   EXPECT_EQ(TextFuerMemo("a\nb\n"), "a\nb\n");
 }
 
+// Every kind of line end counts for the memo's bounds as '\n' does: many
+// short and empty lines and a long one come out as with plain newlines, in
+// few paragraphs.
+TEST(Textfenster, JedesZeilenendeZaehlt) {
+  const auto text = [](const QString& ende) {
+    QString t;
+    for (int i = 0; i < 3 * kMeisteAbsaetze; ++i) t += (i % 3 == 0 ? QString() : QString::number(i)) + ende;
+    return t + QString(5000, u'x') + ende + "Ende";
+  };
+  const QString erwartet = TextFuerMemo(text("\n"));
+  const struct {
+    const char* name;
+    QString ende;
+  } faelle[] = {
+      {"CR", "\r"},
+      {"CR LF", "\r\n"},
+      {"U+2028", QString(QChar::LineSeparator)},
+      {"U+2029", QString(QChar::ParagraphSeparator)},
+      {"U+FDD0", QString(QChar(0xFDD0))},  // the marks Qt's documents break blocks at
+      {"U+FDD1", QString(QChar(0xFDD1))},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QString memoText = TextFuerMemo(text(f.ende));
+    EXPECT_TRUE(memoText == erwartet) << memoText.size() << " characters, not " << erwartet.size();
+    QPlainTextEdit memo;
+    memo.setPlainText(memoText);
+    EXPECT_LT(memo.document()->blockCount(), kMeisteAbsaetze);
+  }
+  // Mixed, and a CR LF split by another line end: each a line end of its own.
+  EXPECT_EQ(TextFuerMemo(QString::fromUtf8("a\r\n\rb\n\r\nc\u2028d\r")), "a\n\nb\n\nc\nd\n");
+}
+
 TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
   QTemporaryDir tmp;
   const fs::path datei = fs::path(tmp.path().toStdString()) / "Copyright.txt";
   QWidget besitzer;
   std::vector<QPointer<QWidget>> fenster;
+  std::vector<QPointer<QTextDocument>> dokumente;
   for (const std::string inhalt : {"Zeile eins\r\nÄnderung\tmit Tab\r\n", "zweiter Text"}) {
     Schreiben(datei, inhalt);
     EXPECT_TRUE(MitModalemFenster(
         [&] { TextfensterZeigen(&besitzer, Textdatei::Copyright, datei); },
         [&](QWidget* w) {
           fenster.emplace_back(w);
+          if (auto* memo = w->findChild<QPlainTextEdit*>("Memo1")) dokumente.emplace_back(memo->document());
           EXPECT_TRUE(qobject_cast<QDialog*>(w) != nullptr);
           EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
           EXPECT_EQ(w->parentWidget(), &besitzer);
@@ -207,8 +242,11 @@ TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
         }));
   }
   ASSERT_EQ(fenster.size(), 2u);
-  EXPECT_TRUE(fenster[0].isNull());  // destroyed when closed
+  EXPECT_TRUE(fenster[0].isNull());  // destroyed when closed, with the text
   EXPECT_TRUE(fenster[1].isNull());
+  ASSERT_EQ(dokumente.size(), 2u);
+  EXPECT_TRUE(dokumente[0].isNull());
+  EXPECT_TRUE(dokumente[1].isNull());
 }
 
 TEST(Textfenster, LeereDateiGibtLeeresFensterMitTitel) {

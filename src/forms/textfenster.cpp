@@ -1,12 +1,14 @@
 #include "forms/textfenster.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -26,10 +28,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <system_error>
 #include <utility>
 
 #include "daten/datei.h"
+#include "forms/hilfehtml.h"
 #include "platform/datenpfad.h"
 #include "platform/jpeg.h"
 
@@ -48,7 +52,7 @@ QFont FensterSchrift(int punkte) {
 
 // The error box of the platform, one OK button.
 void DateiFehlerMelden(QWidget* eltern) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                   QString::fromUtf8(kTextdateiMeldung), QMessageBox::Ok, eltern);
   box.exec();
 }
@@ -140,8 +144,38 @@ QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens) {
   return aus;
 }
 
+namespace {
+
+// Characters at which the memo's document begins a new line or paragraph
+// besides '\n': CR (alone or before LF), the Unicode line and paragraph
+// separators, and the two marks Qt's documents use for frames.
+bool IstZeilenende(QChar c) {
+  return c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+         c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// Every line end as '\n', so that the memo's bounds count them all.
+QString ZeilenendenVereinheitlichen(const QString& text) {
+  const auto erstes = std::find_if(text.begin(), text.end(), IstZeilenende);
+  if (erstes == text.end()) return text;
+  QString aus;
+  aus.reserve(text.size());
+  aus.append(QStringView(text.begin(), erstes));
+  for (auto it = erstes; it != text.end(); ++it) {
+    if (!IstZeilenende(*it)) {
+      aus += *it;
+      continue;
+    }
+    aus += u'\n';
+    if (*it == u'\r' && it + 1 != text.end() && it[1] == u'\n') ++it;
+  }
+  return aus;
+}
+
+}  // namespace
+
 QString TextFuerMemo(const QString& text) {
-  QString geteilt = LangeZeilenTeilen(text);
+  QString geteilt = LangeZeilenTeilen(ZeilenendenVereinheitlichen(text));
   if (geteilt.count(u'\n') <= kMeisteAbsaetze) return geteilt;
   QString aus;
   aus.reserve(geteilt.size());
@@ -269,25 +303,183 @@ void HinweisFenster::Zeigen() {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Shown for a picture that is not loaded: Qt's own for a missing picture.
+// The browser never gets a null picture: Qt would then open the file by its
+// name itself.
+QImage BildFehlt() {
+  static const QImage bild = [] {
+    QImage qt(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (!qt.isNull()) return qt;
+    QImage leer(16, 16, QImage::Format_ARGB32);
+    leer.fill(Qt::transparent);
+    return leer;
+  }();
+  return bild;
+}
+
+std::function<bool(const QUrl&)>& LinkOeffner() {
+  static std::function<bool(const QUrl&)> oeffnen;
+  return oeffnen;
+}
+
+QUrl SeitenUrl(const fs::path& datei) {
+  std::error_code ec;
+  return QUrl::fromLocalFile(QFile::decodeName(fs::absolute(datei, ec).lexically_normal().c_str()));
+}
+
+// The viewer's browser. It shows one page, handed over as text, and reads
+// what the page names (pictures, style sheets) itself, as it does every
+// other file: regular files inside the page's folder only, each within a
+// size bound and all of them within bounds for the page. Links lead within
+// the page or, web and mail addresses, to the desktop's browser; others are
+// not followed.
+class HilfeBrowser : public QTextBrowser {
+ public:
+  // The page at `seite` (a file URL), with `text` as its text and the
+  // folder `ordner` for what it names.
+  void Laden(const QUrl& seite, const fs::path& ordner, Hilfeseite text) {
+    std::error_code ec;
+    ordner_ = fs::canonical(ordner, ec);
+    if (ec) ordner_.clear();
+    seite_ = seite;
+    html_ = std::move(text.html);
+    geladen_.clear();
+    bytes_ = 0;
+    pixel_ = 0;
+    stilblaetter_ = 0;
+    regeln_ = text.stilregeln;
+    setSource(seite_, QTextDocument::HtmlResource);
+  }
+
+  const QUrl& Seite() const { return seite_; }
+
+  // Never a null variant: Qt's document reads the file itself after one.
+  QVariant loadResource(int typ, const QUrl& name) override {
+    if (typ == QTextDocument::HtmlResource)
+      return name.matches(seite_, QUrl::RemoveFragment) ? html_ : QString();
+    if (typ != QTextDocument::ImageResource && typ != QTextDocument::StyleSheetResource)
+      return QByteArray();
+    const std::optional<fs::path> datei = DateiImOrdner(name);
+    if (!datei) return Leer(typ);
+    const auto [it, neu] = geladen_.try_emplace({typ, *datei});
+    if (neu) it->second = typ == QTextDocument::ImageResource ? Bild(*datei) : Stil(*datei);
+    return it->second;
+  }
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType) override {
+    const QUrl ziel = name.isRelative() ? seite_.resolved(name) : name;
+    if (!seite_.isEmpty() && ziel.matches(seite_, QUrl::RemoveFragment)) {
+      QTextBrowser::doSetSource(ziel, QTextDocument::HtmlResource);
+      return;
+    }
+    const QString schema = ziel.scheme();
+    if (schema != u"http" && schema != u"https" && schema != u"mailto") return;
+    if (LinkOeffner())
+      LinkOeffner()(ziel);
+    else
+      QDesktopServices::openUrl(ziel);
+  }
+
+ private:
+  static QVariant Leer(int typ) {
+    if (typ == QTextDocument::ImageResource) return BildFehlt();
+    return QString();
+  }
+
+  // The file a name of the page stands for, when it is one inside the
+  // page's folder once links and ".." are resolved.
+  std::optional<fs::path> DateiImOrdner(const QUrl& name) const {
+    if (ordner_.empty()) return std::nullopt;
+    const QUrl voll = name.isRelative() ? seite_.resolved(name) : name;
+    if (!voll.isLocalFile() || !voll.host().isEmpty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path datei = fs::canonical(QFile::encodeName(voll.toLocalFile()).toStdString(), ec);
+    if (ec) return std::nullopt;
+    const auto [o, d] = std::mismatch(ordner_.begin(), ordner_.end(), datei.begin(), datei.end());
+    if (o != ordner_.end() || d == datei.end()) return std::nullopt;
+    return datei;
+  }
+
+  // Reads the file within its bound and the page's; false when it is not
+  // read.
+  bool Lesen(const fs::path& datei, std::size_t grenze, std::string& bytes) {
+    if (DateiLesen(datei, grenze, bytes) != DateiStatus::Ok) return false;
+    if (bytes_ + bytes.size() > kHilfeRessourcenBytes) return false;
+    bytes_ += bytes.size();
+    return true;
+  }
+
+  QVariant Bild(const fs::path& datei) {
+    std::string bytes;
+    if (!Lesen(datei, kHilfeBildHoechstBytes, bytes)) return BildFehlt();
+    QByteArray daten = QByteArray::fromStdString(bytes);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    // Formats of pictures for pages only, told by their content.
+    static const QByteArray kFormate[] = {"png", "jpeg", "gif", "bmp"};
+    if (std::find(std::begin(kFormate), std::end(kFormate), leser.format()) == std::end(kFormate))
+      return BildFehlt();
+    const QSize groesse = leser.size();
+    const std::int64_t pixel = std::int64_t{groesse.width()} * groesse.height();
+    if (groesse.isEmpty() || pixel > kHilfeBildHoechstePixel || pixel_ + pixel > kHilfeBilderPixel)
+      return BildFehlt();
+    pixel_ += pixel;
+    const QImage bild = leser.read();
+    if (bild.isNull() || bild.size() != groesse) return BildFehlt();
+    return bild;
+  }
+
+  QVariant Stil(const fs::path& datei) {
+    std::string bytes;
+    if (++stilblaetter_ > kHilfeMeisteStilblaetter || !Lesen(datei, kHilfeHoechstBytes, bytes))
+      return QString();
+    QString css = TextDekodieren(QByteArray::fromStdString(bytes));
+    const int regeln = StilregelnZaehlen(css);
+    if (regeln_ + regeln > kHilfeMeisteStilregeln) return QString();
+    regeln_ += regeln;
+    return css;
+  }
+
+  QUrl seite_;
+  fs::path ordner_;  // canonical; empty: nothing is read
+  QString html_;
+  std::map<std::pair<int, fs::path>, QVariant> geladen_;  // by kind and file
+  std::size_t bytes_ = 0;                                 // read for the page
+  std::int64_t pixel_ = 0;                                // of the pictures decoded for the page
+  int stilblaetter_ = 0;
+  int regeln_ = 0;  // in the page's style sheets and those read
+};
+
 class HilfeFenster : public QWidget {
  public:
-  explicit HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window), anzeige_(new QTextBrowser) {
+  explicit HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window), anzeige_(new HilfeBrowser) {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral(" Hilfe zu Velmora"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(anzeige_);
-    anzeige_->setOpenExternalLinks(true);
     resize(640, 620);
     // Escape closes the help, as it does a dialog.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   }
-  QTextBrowser* anzeige() const { return anzeige_; }
+  HilfeBrowser* anzeige() const { return anzeige_; }
 
  private:
-  QTextBrowser* anzeige_;
+  HilfeBrowser* anzeige_;
 };
+
+// The help page as the viewer gets it: a regular file of at most
+// kHilfeHoechstBytes, within the bounds of HilfeHtmlAufbereiten.
+std::optional<Hilfeseite> HilfeseiteLesen(const fs::path& datei) {
+  std::string bytes;
+  if (DateiLesen(datei, kHilfeHoechstBytes, bytes) != DateiStatus::Ok) return std::nullopt;
+  return HilfeHtmlAufbereiten(TextDekodieren(QByteArray::fromStdString(bytes)));
+}
 
 bool AnkerVorhanden(const QTextDocument& dokument, const QString& name) {
   for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
@@ -336,10 +528,14 @@ QTextBrowser* HilfeAnzeige() {
   return Hilfe() ? Hilfe()->anzeige() : nullptr;
 }
 
+void HilfeLinksOeffnenMit(std::function<bool(const QUrl&)> oeffnen) {
+  LinkOeffner() = std::move(oeffnen);
+}
+
 void HilfeZeigen(QWidget* eltern, int kontext) {
-  const std::filesystem::path datei = DatenPfad(kHilfeDatei);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(datei, ec)) {
+  const fs::path datei = DatenPfad(kHilfeDatei);
+  std::optional<Hilfeseite> seite = HilfeseiteLesen(datei);
+  if (!seite) {
     DateiFehlerMelden(eltern);
     return;
   }
@@ -348,12 +544,12 @@ void HilfeZeigen(QWidget* eltern, int kontext) {
     fenster = new HilfeFenster(eltern);
     HilfePlatzieren(*fenster, eltern);
   }
-  QTextBrowser* anzeige = fenster->anzeige();
-  QUrl ziel = QUrl::fromLocalFile(
-      QFile::decodeName(std::filesystem::absolute(datei, ec).lexically_normal().c_str()));
-  // Loads the file when it is not shown yet and goes to its top; then to the
-  // context's anchor, when there is one (the browser scrolls there once it
-  // is visible).
+  HilfeBrowser* anzeige = fenster->anzeige();
+  QUrl ziel = SeitenUrl(datei);
+  // Loads the page when it is not shown yet and goes to its top; then to
+  // the context's anchor, when there is one (the browser scrolls there once
+  // it is visible).
+  if (anzeige->Seite() != ziel) anzeige->Laden(ziel, datei.parent_path(), std::move(*seite));
   anzeige->setSource(ziel);
   if (kontext != 0 && AnkerVorhanden(*anzeige->document(), HilfeAnker(kontext))) {
     ziel.setFragment(HilfeAnker(kontext));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,7 +21,7 @@ namespace velmora {
 
 enum class Textdatei { Programmbeschreibung, Copyright, Information };
 
-// Shown in an error box (caption "Error") when a text file is missing or
+// Shown in an error box (caption "Fehler") when a text file is missing or
 // cannot be read: two lines, each ending in two blanks, joined by CR LF.
 inline constexpr char kTextdateiMeldung[] =
     "Die Datei ist nicht vorhanden oder beschädigt.  \r\n"
@@ -58,10 +59,11 @@ QString LangeZeilenTeilen(const QString& text, qsizetype hoechstens = kLaengsteZ
 // seconds.
 inline constexpr qsizetype kMeisteAbsaetze = 10000;
 
-// The text as the memo gets it: long lines broken (LangeZeilenTeilen), and
-// in a text with more than kMeisteAbsaetze lines, neighbouring lines joined
-// into paragraphs of at most kLaengsteZeile characters by line separators
-// (U+2028), which look and copy as line breaks.
+// The text as the memo gets it: every line end as '\n' (CR LF, CR alone,
+// U+2028 and U+2029, which the memo breaks at as well), long lines broken
+// (LangeZeilenTeilen), and in a text with more than kMeisteAbsaetze lines,
+// neighbouring lines joined into paragraphs of at most kLaengsteZeile
+// characters by line separators (U+2028), which look and copy as line breaks.
 QString TextFuerMemo(const QString& text);
 
 // A new text window with `text` in its editable memo and the caption of
@@ -105,8 +107,31 @@ class HinweisFenster : public QWidget {
 // The help viewer at a help context of the menu (0, or a context without
 // an anchor in the help file: the beginning). One viewer window, made at the first call with
 // `eltern` as owner and placed inside the screen, below `eltern`'s menu bar; shown without
-// waiting; Escape closes it. A missing help file gives the message of the text files.
+// waiting; Escape closes it. A help file that is missing, not a regular file, larger than
+// kHilfeHoechstBytes or beyond the bounds of HilfeHtmlAufbereiten (forms/hilfehtml.h) gives
+// the message of the text files.
+//
+// What the page names, pictures and style sheets, is read only from regular files inside
+// its folder (after links and ".."), each within its size bound and all of a page within
+// kHilfeRessourcenBytes; pictures of the formats PNG, JPEG, GIF and BMP only, within
+// kHilfeBildHoechstePixel each and kHilfeBilderPixel together; at most
+// kHilfeMeisteStilblaetter style sheets, their rules with the page's own within
+// kHilfeMeisteStilregeln. A picture not read shows as Qt's sign for a missing one, a style
+// sheet not read as an empty one. Links lead to anchors of the page, or web and mail
+// addresses (http, https, mailto) to the desktop's browser; others are not followed.
 void HilfeZeigen(QWidget* eltern, int kontext);
+
+inline constexpr std::size_t kHilfeHoechstBytes = std::size_t{1} << 20;  // the page, a style sheet
+inline constexpr std::size_t kHilfeBildHoechstBytes = std::size_t{16} << 20;
+inline constexpr std::int64_t kHilfeBildHoechstePixel = std::int64_t{4096} * 4096;
+inline constexpr std::int64_t kHilfeBilderPixel = 4 * kHilfeBildHoechstePixel;
+inline constexpr int kHilfeMeisteStilblaetter = 16;
+inline constexpr std::size_t kHilfeRessourcenBytes = std::size_t{64} << 20;
+
+// What the viewer calls with the web and mail addresses of links; by default,
+// and again when given an empty function, the system's browser
+// (QDesktopServices::openUrl).
+void HilfeLinksOeffnenMit(std::function<bool(const QUrl&)> oeffnen);
 
 // The help file and the anchor of a context in it ("kontext230").
 inline constexpr char kHilfeDatei[] = "hilfe/ZODUZIZEROVI.html";

@@ -2,9 +2,11 @@
 #include "forms/textfenster.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -22,10 +24,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +39,16 @@
 #include <string>
 #include <vector>
 
+#include "forms/hilfehtml.h"
 #include "platform/jpeg.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ASAN 1
+#endif
+#endif
 
 namespace velmora {
 namespace {
@@ -78,7 +92,7 @@ void PruefeMeldung(QWidget* w) {
   auto* box = qobject_cast<QMessageBox*>(w);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), kMeldung);
-  EXPECT_EQ(box->windowTitle(), "Error");
+  EXPECT_EQ(box->windowTitle(), "Fehler");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->buttons().size(), 1);
 }
@@ -184,17 +198,52 @@ TEST(Textfenster, VieleZeilenInAbsaetzen) {
   EXPECT_EQ(TextFuerMemo("a\nb\n"), "a\nb\n");
 }
 
+// Every kind of line end counts for the memo's bounds as '\n' does: many
+// short and empty lines and a long one come out as with plain newlines, in
+// few paragraphs.
+TEST(Textfenster, JedesZeilenendeZaehlt) {
+  const auto text = [](const QString& ende) {
+    QString t;
+    for (int i = 0; i < 3 * kMeisteAbsaetze; ++i) t += (i % 3 == 0 ? QString() : QString::number(i)) + ende;
+    return t + QString(5000, u'x') + ende + "Ende";
+  };
+  const QString erwartet = TextFuerMemo(text("\n"));
+  const struct {
+    const char* name;
+    QString ende;
+  } faelle[] = {
+      {"CR", "\r"},
+      {"CR LF", "\r\n"},
+      {"U+2028", QString(QChar::LineSeparator)},
+      {"U+2029", QString(QChar::ParagraphSeparator)},
+      {"U+FDD0", QString(QChar(0xFDD0))},  // the marks Qt's documents break blocks at
+      {"U+FDD1", QString(QChar(0xFDD1))},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QString memoText = TextFuerMemo(text(f.ende));
+    EXPECT_TRUE(memoText == erwartet) << memoText.size() << " characters, not " << erwartet.size();
+    QPlainTextEdit memo;
+    memo.setPlainText(memoText);
+    EXPECT_LT(memo.document()->blockCount(), kMeisteAbsaetze);
+  }
+  // Mixed, and a CR LF split by another line end: each a line end of its own.
+  EXPECT_EQ(TextFuerMemo(QString::fromUtf8("a\r\n\rb\n\r\nc\u2028d\r")), "a\n\nb\n\nc\nd\n");
+}
+
 TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
   QTemporaryDir tmp;
   const fs::path datei = fs::path(tmp.path().toStdString()) / "Copyright.txt";
   QWidget besitzer;
   std::vector<QPointer<QWidget>> fenster;
+  std::vector<QPointer<QTextDocument>> dokumente;
   for (const std::string inhalt : {"Zeile eins\r\nÄnderung\tmit Tab\r\n", "zweiter Text"}) {
     Schreiben(datei, inhalt);
     EXPECT_TRUE(MitModalemFenster(
         [&] { TextfensterZeigen(&besitzer, Textdatei::Copyright, datei); },
         [&](QWidget* w) {
           fenster.emplace_back(w);
+          if (auto* memo = w->findChild<QPlainTextEdit*>("Memo1")) dokumente.emplace_back(memo->document());
           EXPECT_TRUE(qobject_cast<QDialog*>(w) != nullptr);
           EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
           EXPECT_EQ(w->parentWidget(), &besitzer);
@@ -207,8 +256,11 @@ TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
         }));
   }
   ASSERT_EQ(fenster.size(), 2u);
-  EXPECT_TRUE(fenster[0].isNull());  // destroyed when closed
+  EXPECT_TRUE(fenster[0].isNull());  // destroyed when closed, with the text
   EXPECT_TRUE(fenster[1].isNull());
+  ASSERT_EQ(dokumente.size(), 2u);
+  EXPECT_TRUE(dokumente[0].isNull());
+  EXPECT_TRUE(dokumente[1].isNull());
 }
 
 TEST(Textfenster, LeereDateiGibtLeeresFensterMitTitel) {
@@ -582,6 +634,316 @@ TEST_F(Hilfe, OeffnetUnterDerMenueleisteUndSchliesstMitEscape) {
     HilfeZeigen(&haupt, 230);
     EXPECT_EQ(HilfeAnzeige()->window(), hilfe);
     EXPECT_TRUE(hilfe->isVisible());
+  }
+}
+
+// The address space limited to what the process has now and 1 GiB more: a
+// runaway allocation fails at once instead of taking the machine's memory.
+// Not under AddressSanitizer, which reserves terabytes of address space.
+void SpeicherBegrenzen() {
+#ifndef VELMORA_ASAN
+  long seiten = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &seiten) != 1) seiten = 0;
+    std::fclose(f);
+  }
+  if (seiten <= 0) return;
+  const rlim_t grenze = rlim_t(seiten) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+  const rlimit r{grenze, grenze};
+  ::setrlimit(RLIMIT_AS, &r);
+#endif
+}
+
+// A help page of a test's own: Data/hilfe in a temporary working directory.
+class HilfeSeite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    fs::create_directories(Ordner());
+    fs::current_path(Wurzel());
+  }
+  void TearDown() override {
+    if (QTextBrowser* anzeige = HilfeAnzeige()) delete anzeige->window();
+    HilfeLinksOeffnenMit({});
+    fs::current_path(vorher_);
+  }
+
+  fs::path Wurzel() const { return tmp_.path().toStdString(); }
+  fs::path Ordner() const { return Wurzel() / "Data" / "hilfe"; }
+  fs::path Seite() const { return Wurzel() / "Data" / kHilfeDatei; }
+
+  // Runs `pruefen` in a child process that an alarm ends after 20 s and
+  // whose memory is bounded: a hang, a crash or runaway memory fail the test
+  // instead of stopping the run. `pruefen` tells on stderr what is wrong and
+  // returns whether all is right. The child is the test program started
+  // anew (the tests have threads, which a fork would not take along); it
+  // runs the test up to here in a folder of its own and removes it.
+  void ImKindprozess(const std::function<bool()>& pruefen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+          ::alarm(20);
+          SpeicherBegrenzen();
+          const bool richtig = pruefen();
+          std::error_code ec;
+          fs::current_path(vorher_, ec);
+          fs::remove_all(Wurzel(), ec);
+          std::_Exit(richtig ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+
+ private:
+  QTemporaryDir tmp_;
+  fs::path vorher_ = fs::current_path();
+};
+
+void BildSchreiben(const fs::path& datei, int breite, int hoehe,
+                   QImage::Format format = QImage::Format_RGB32) {
+  QImage bild(breite, hoehe, format);
+  bild.fill(0);
+  ASSERT_TRUE(bild.save(QString::fromStdString(datei.string()), "PNG"));
+}
+
+// The picture `name` of the viewer's page as its document holds it; Qt's
+// sign for a missing picture (16 x 16) where it was not read.
+QSize BildGroesse(QTextBrowser* anzeige, const QString& name) {
+  const QVariant v = anzeige->document()->resource(QTextDocument::ImageResource, QUrl(name));
+  if (v.userType() == QMetaType::QImage) return v.value<QImage>().size();
+  if (v.userType() == QMetaType::QPixmap) return v.value<QPixmap>().size();
+  if (v.userType() == QMetaType::QByteArray) return QImage::fromData(v.toByteArray()).size();
+  return {};
+}
+const QSize kNichtGelesen(16, 16);
+
+// Pages, and files they name, that would hang the program, crash it or take
+// all its memory: each page is refused with the message, or shown without
+// reading what it must not read, at once.
+TEST_F(HilfeSeite, FeindlicheSeitenUndDateien) {
+  const fs::path ordner = Ordner();
+  ASSERT_EQ(::mkfifo((ordner / "fifo.png").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((ordner / "fifo.css").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", ordner / "null.png");
+  fs::create_symlink("/dev/zero", ordner / "null.css");
+  const fs::path aussen = Wurzel() / "Data" / "aussen.png";  // beside the folder, not in it
+  BildSchreiben(aussen, 40, 30);
+  fs::create_symlink("../aussen.png", ordner / "verweis.png");
+
+  const auto tabellen = [](int n) {
+    std::string html;
+    for (int i = 0; i < n; ++i) html += "<table><tr><td>";
+    html += "Hilfe";
+    for (int i = 0; i < n; ++i) html += "</td></tr></table>";
+    return html;
+  };
+  const std::string text = "<p>Hilfe</p>";
+  const struct {
+    const char* name;
+    std::string seite;     // empty: a sparse file of 100 MB
+    std::string bild;      // a picture of the page that must not be read
+    bool meldung = false;  // refused
+  } faelle[] = {
+      {"FIFO als Bild", text + "<img src=\"fifo.png\">", "fifo.png"},
+      {"/dev/zero als Bild", text + "<img src=\"null.png\">", "null.png"},
+      {"/dev/zero als Bild, absolut", text + "<img src=\"/dev/zero\">", "/dev/zero"},
+      {"/dev/zero als Bild, URL", text + "<img src=\"file:///dev/zero\">", "file:///dev/zero"},
+      {"/dev/zero als Hintergrund", "<body background=\"null.png\">" + text, "null.png"},
+      {"FIFO als Stilvorlage", "<link type=\"text/css\" href=\"fifo.css\">" + text, ""},
+      {"/dev/zero als Stilvorlage", "<link type=\"text/css\" href=\"null.css\">" + text, ""},
+      {"/dev/zero als Stilvorlage, absolut", "<link type=text/css href=/dev/zero>" + text, ""},
+      {"/dev/zero importiert", "<style>@import \"null.css\";</style>" + text, ""},
+      {"Bild außerhalb", text + "<img src=\"../aussen.png\">", "../aussen.png"},
+      {"Bild außerhalb, absolut", text + "<img src=\"" + aussen.string() + "\">", aussen.string()},
+      {"Bild außerhalb über Verweis", text + "<img src=\"verweis.png\">", "verweis.png"},
+      {"Tabellen 25 tief", tabellen(25), "", true},
+      {"Tabellen 3000 tief", tabellen(3000), "", true},
+      {"1 MiB und ein Byte", text + std::string(kHilfeHoechstBytes + 1 - text.size(), ' '), "",
+       true},
+      {"100 MB", "", "", true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Schreiben(Seite(), f.seite);
+    if (f.seite.empty()) fs::resize_file(Seite(), std::uintmax_t{100} << 20);
+    ImKindprozess([&] {
+      bool meldung = false;
+      const bool modal = MitModalemFenster([] { HilfeZeigen(nullptr, 0); },
+                                           [&](QWidget* w) {
+                                             auto* box = qobject_cast<QMessageBox*>(w);
+                                             meldung = box != nullptr && box->text() == kMeldung;
+                                           });
+      QTextBrowser* anzeige = HilfeAnzeige();
+      const bool angezeigt = anzeige != nullptr && anzeige->window()->isVisible() &&
+                             anzeige->document()->toPlainText().contains("Hilfe");
+      if (f.meldung) {
+        if (!meldung || angezeigt) std::fprintf(stderr, "not refused with the message\n");
+        return meldung && !angezeigt;
+      }
+      if (modal || !angezeigt) {
+        std::fprintf(stderr, "not shown\n");
+        return false;
+      }
+      // Laid out and painted, the page reads what it names.
+      QApplication::processEvents();
+      anzeige->document()->documentLayout()->documentSize();
+      if (!f.bild.empty() &&
+          BildGroesse(anzeige, QString::fromStdString(f.bild)) != kNichtGelesen) {
+        std::fprintf(stderr, "picture read\n");
+        return false;
+      }
+      return true;
+    });
+  }
+}
+
+// Pictures are read from regular files inside the page's folder only, of
+// the formats for pages, within their bounds; each file once.
+TEST_F(HilfeSeite, BilderNurAusDemOrdnerUndBegrenzt) {
+  const fs::path ordner = Ordner();
+  BildSchreiben(ordner / "bild.png", 20, 10);
+  fs::create_directory(ordner / "unter");
+  BildSchreiben(ordner / "unter" / "bild2.png", 30, 10);
+  const fs::path aussen = Wurzel() / "Data" / "aussen.png";
+  BildSchreiben(aussen, 40, 30);
+  fs::create_symlink("../aussen.png", ordner / "verweis.png");
+  BildSchreiben(ordner / "gross.png", 5000, 5000, QImage::Format_Mono);  // over 4096 x 4096
+  Schreiben(ordner / "kein.png", "kein Bild");
+  Schreiben(ordner / "ppm.png", "P6\n2 2\n255\n" + std::string(12, '\x7f'));  // not a page's format
+  std::string png;
+  {
+    std::ifstream ein(ordner / "bild.png", std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  Schreiben(Seite(), "<p>Hilfe</p>");
+  HilfeZeigen(nullptr, 0);
+  QTextBrowser* anzeige = HilfeAnzeige();
+  ASSERT_NE(anzeige, nullptr);
+
+  const struct {
+    QString name;
+    QSize groesse;
+  } faelle[] = {
+      {"bild.png", {20, 10}},
+      {"./unter/../bild.png", {20, 10}},
+      {"bild.png?x=1", {20, 10}},
+      {"unter/bild2.png", {30, 10}},
+      {QUrl::fromLocalFile(QString::fromStdString((ordner / "bild.png").string())).toString(),
+       {20, 10}},
+      {"../aussen.png", kNichtGelesen},
+      {"unter/../../aussen.png", kNichtGelesen},
+      {QString::fromStdString(aussen.string()), kNichtGelesen},
+      {QUrl::fromLocalFile(QString::fromStdString(aussen.string())).toString(), kNichtGelesen},
+      {"verweis.png", kNichtGelesen},
+      {"gross.png", kNichtGelesen},
+      {"kein.png", kNichtGelesen},
+      {"ppm.png", kNichtGelesen},
+      {"fehlt.png", kNichtGelesen},
+      {"unter", kNichtGelesen},
+      {"data:image/png;base64," + QByteArray::fromStdString(png).toBase64(), kNichtGelesen},
+      {"http://example.org/bild.png", kNichtGelesen},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name.left(80).toStdString());
+    EXPECT_EQ(BildGroesse(anzeige, f.name), f.groesse);
+  }
+
+  // The pictures of a page together: four at the bound fit, the fifth not;
+  // a picture read before costs nothing again.
+  BildSchreiben(ordner / "voll.png", 4096, 4096, QImage::Format_Mono);
+  for (int i = 1; i <= 5; ++i)
+    fs::create_hard_link(ordner / "voll.png", ordner / ("voll" + std::to_string(i) + ".png"));
+  Schreiben(Seite(), "<p>Hilfe, neu</p>");
+  delete anzeige->window();
+  HilfeZeigen(nullptr, 0);
+  anzeige = HilfeAnzeige();
+  ASSERT_NE(anzeige, nullptr);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(BildGroesse(anzeige, QString("voll%1.png").arg(i)), QSize(4096, 4096)) << i;
+  EXPECT_EQ(BildGroesse(anzeige, "voll5.png"), kNichtGelesen);
+  EXPECT_EQ(BildGroesse(anzeige, "voll1.png?wieder"), QSize(4096, 4096));
+}
+
+// Style sheets too: from the page's folder only, and their rules with the
+// page's own within the bound.
+TEST_F(HilfeSeite, StilvorlagenNurAusDemOrdnerUndBegrenzt) {
+  Schreiben(Ordner() / "rot.css", "p { color: #ff0000 }");
+  Schreiben(Wurzel() / "Data" / "gruen.css", "p { color: #00ff00 }");
+  std::string regeln;
+  for (int i = 0; i < 30; ++i) regeln += "b { color: blue }\n";
+  Schreiben(Ordner() / "dreissig.css", regeln);
+  std::string eigene = "<style>";
+  for (int i = 0; i < kHilfeMeisteStilregeln - 50; ++i) eigene += "i { color: blue }\n";
+  Schreiben(Seite(), eigene +
+                         "</style><link type=\"text/css\" href=\"rot.css\">"
+                         "<link type=\"text/css\" href=\"../gruen.css\"><p>Hilfe</p>");
+  HilfeZeigen(nullptr, 0);
+  QTextBrowser* anzeige = HilfeAnzeige();
+  ASSERT_NE(anzeige, nullptr);
+  // red from the folder, not green from beside it
+  QTextCursor hilfe(anzeige->document());
+  hilfe.setPosition(int(anzeige->document()->toPlainText().indexOf("Hilfe")) + 1);
+  EXPECT_EQ(hilfe.charFormat().foreground().color(), QColor(255, 0, 0));
+
+  const auto stil = [&](const char* name) {
+    return anzeige->document()->resource(QTextDocument::StyleSheetResource, QUrl(name)).toString();
+  };
+  EXPECT_EQ(stil("rot.css"), "p { color: #ff0000 }");
+  EXPECT_EQ(stil("../gruen.css"), "");
+  EXPECT_EQ(stil("dreissig.css").size(), qsizetype(regeln.size()));  // 50 + 1 + 30 rules
+  EXPECT_EQ(stil("dreissig.css?noch"), stil("dreissig.css"));        // read once
+  Schreiben(Ordner() / "zwanzig.css", regeln.substr(0, regeln.size() * 2 / 3));
+  EXPECT_EQ(stil("zwanzig.css"), "");  // 20 more: over the bound
+}
+
+// Links lead to anchors of the page, web and mail addresses to the
+// browser; nothing else is followed.
+TEST_F(HilfeSeite, LinksNurInDieSeiteOderInDenBrowser) {
+  Schreiben(Ordner() / "andere.html", "<p>Andere Seite</p>");
+  Schreiben(Seite(), "<p><a href=\"#b\">zu B</a></p><p><a name=\"b\">B</a></p>");
+  std::vector<QUrl> geoeffnet;
+  HilfeLinksOeffnenMit([&](const QUrl& url) {
+    geoeffnet.push_back(url);
+    return true;
+  });
+  HilfeZeigen(nullptr, 0);
+  QTextBrowser* anzeige = HilfeAnzeige();
+  ASSERT_NE(anzeige, nullptr);
+  const QUrl seite = anzeige->source();
+  ASSERT_TRUE(seite.isLocalFile());
+
+  const struct {
+    const char* ziel;
+    bool zumAnker;
+    bool imBrowser;
+  } faelle[] = {
+      {"#b", true, false},
+      {"ZODUZIZEROVI.html#b", true, false},
+      {"https://example.org/x", false, true},
+      {"http://example.org/", false, true},
+      {"mailto:hilfe@example.org", false, true},
+      {"andere.html", false, false},
+      {"/etc/passwd", false, false},
+      {"file:///etc/passwd", false, false},
+      {"ftp://example.org/", false, false},
+      {"smb://server/freigabe", false, false},
+      {"javascript:alert(1)", false, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel);
+    anzeige->setSource(seite);
+    geoeffnet.clear();
+    anzeige->setSource(QUrl(f.ziel));
+    if (f.zumAnker) {
+      EXPECT_TRUE(anzeige->source().matches(seite, QUrl::RemoveFragment));
+      EXPECT_EQ(anzeige->source().fragment(), "b");
+    } else {
+      EXPECT_EQ(anzeige->source(), seite);
+    }
+    EXPECT_TRUE(anzeige->document()->toPlainText().contains("zu B"));
+    ASSERT_EQ(geoeffnet.size(), f.imBrowser ? 1u : 0u);
+    if (f.imBrowser) {
+      EXPECT_EQ(geoeffnet[0], QUrl(f.ziel));
+    }
   }
 }
 

@@ -209,7 +209,7 @@ QDialog* TextfensterErzeugen(QWidget* besitzer, Textdatei welche, const QString&
   fenster->move(307, 182);
 
   auto* memo = new QPlainTextEdit(fenster);
-  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setObjectName(QStringLiteral("Textanzeige"));
   memo->setGeometry(0, 8, 745, 537);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -150,7 +150,7 @@ TEST(Textfenster, FeindlicheDateien) {
         [&] { TextfensterZeigen(&besitzer, Textdatei::Information, ordner / f.datei); },
         [&](QWidget* w) {
           if (f.zeichen < 0) return PruefeMeldung(w);
-          auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+          auto* memo = w->findChild<QPlainTextEdit*>("Textanzeige");
           ASSERT_NE(memo, nullptr);
           // Nothing lost: without the breaks put into long lines, the text.
           EXPECT_EQ(memo->toPlainText().remove(u'\n').size(), f.zeichen);
@@ -243,12 +243,12 @@ TEST(Textfenster, JedesZeigenEinNeuesModalesFensterMitDemText) {
         [&] { TextfensterZeigen(&besitzer, Textdatei::Copyright, datei); },
         [&](QWidget* w) {
           fenster.emplace_back(w);
-          if (auto* memo = w->findChild<QPlainTextEdit*>("Memo1")) dokumente.emplace_back(memo->document());
+          if (auto* memo = w->findChild<QPlainTextEdit*>("Textanzeige")) dokumente.emplace_back(memo->document());
           EXPECT_TRUE(qobject_cast<QDialog*>(w) != nullptr);
           EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
           EXPECT_EQ(w->parentWidget(), &besitzer);
           EXPECT_EQ(w->windowTitle(), " Copyright");
-          auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+          auto* memo = w->findChild<QPlainTextEdit*>("Textanzeige");
           ASSERT_NE(memo, nullptr);
           // CR LF is one line break; everything else character for character.
           EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(inhalt).replace(QStringLiteral("\r\n"),
@@ -271,7 +271,7 @@ TEST(Textfenster, LeereDateiGibtLeeresFensterMitTitel) {
                                 [](QWidget* w) {
                                   ASSERT_EQ(qobject_cast<QMessageBox*>(w), nullptr);
                                   EXPECT_EQ(w->windowTitle(), " Information");
-                                  auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+                                  auto* memo = w->findChild<QPlainTextEdit*>("Textanzeige");
                                   ASSERT_NE(memo, nullptr);
                                   EXPECT_TRUE(memo->toPlainText().isEmpty());
                                 }));
@@ -302,7 +302,7 @@ TEST(Textfenster, AufbauDesFensters) {
   EXPECT_EQ(f->pos(), QPoint(307, 182));
   EXPECT_TRUE(f->isModal());
   EXPECT_TRUE(f->testAttribute(Qt::WA_DeleteOnClose));
-  auto* memo = f->findChild<QPlainTextEdit*>("Memo1");
+  auto* memo = f->findChild<QPlainTextEdit*>("Textanzeige");
   ASSERT_NE(memo, nullptr);
   EXPECT_EQ(memo->geometry(), QRect(0, 8, 745, 537));
   EXPECT_LE(memo->geometry().right(), f->width());

@@ -99,6 +99,9 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
 }
 
 QTranslator* QtTexteDeutsch(QCoreApplication& app) {
+  // Dates, month names and file types in Qt's dialogs follow the default
+  // locale; the numbers the program shows keep the user's separator.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* uebersetzung = new QTranslator(&app);
   if (!uebersetzung->load(QStringLiteral("qtbase_de"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||

@@ -34,8 +34,9 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
 // Qt's own texts (the context menus of edits and of the listing, the
 // buttons of standard dialogs) in German, whatever the user's locale, since
 // the program is German: Qt's German translation from Qt's translations
-// folder, installed on `app`, which owns it. Null when it is not there;
-// Qt's texts then stay English.
+// folder, installed on `app`, which owns it, and German as Qt's default
+// locale (month names and file types in the file dialog). Null when the
+// translation is not there; Qt's texts then stay English.
 QTranslator* QtTexteDeutsch(QCoreApplication& app);
 
 // With the coefficient file as read before anything else: on failure the

@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -652,7 +653,13 @@ QStringList Texte(const QMenu& menue) {
 // Qt's own texts are German: the context menus of the listing and of the
 // control panel's edits, the buttons of standard dialogs.
 TEST_F(HauptfensterTest, QtsEigeneTexteSindDeutsch) {
+  const QLocale vorher;
+  QLocale::setDefault(QLocale::c());  // as under LANG=C
   QTranslator* deutsch = QtTexteDeutsch(*qApp);
+  EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("Dez."));
+  // The file dialog's type column.
+  EXPECT_NE(QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+            QStringLiteral("plain text document"));
   ASSERT_NE(deutsch, nullptr) << "qtbase_de.qm fehlt in "
                               << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
 
@@ -685,6 +692,7 @@ TEST_F(HauptfensterTest, QtsEigeneTexteSindDeutsch) {
 
   QCoreApplication::removeTranslator(deutsch);
   delete deutsch;
+  QLocale::setDefault(vorher);
 }
 
 TEST(Anwendung, StartwerteAusDemBildschirm) {

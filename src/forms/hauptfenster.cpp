@@ -370,9 +370,10 @@ void HauptFenster::MenueAbgleichen() {
     aktion->setChecked(p.Checked);
     aktion->setEnabled(p.Enabled);
   }
-  // Summer time can be chosen whenever the MEZ item can.
+  // Summer time is a choice of the MEZ clock only: enabled while MEZ is
+  // checked (and can be changed).
   Aktion(QStringLiteral("Sommerzeit1"))
-      ->setEnabled(t_->z.MEZ1.Enabled && t_->z.Sommerzeit1.Enabled);
+      ->setEnabled(t_->z.MEZ1.Enabled && t_->z.MEZ1.Checked && t_->z.Sommerzeit1.Enabled);
   DateiAbgleichen();
 }
 

@@ -64,6 +64,7 @@ void Kern::LaufEinrichten() {
   Laufzustand& z = z_;
   neueGroesse_.reset();
   gezeigt_ = Bildart::Keins;
+  datenTag_.reset();
   z.Metrik.Bildbreite = ob_.ClientBreite();
   z.Metrik.Bildhoehe = ob_.ClientHoehe();
   z.Metrik.Massstab = z.Metrik.Bildhoehe / 1024.0;
@@ -333,6 +334,20 @@ bool Kern::TagBeginnen() {
 }
 
 void Kern::DatenZeigen() {
+  Datenausgabefeld(z_);
+  datenTag_.reset();
+  if (Tagesausgabe(z_)) datenTag_ = z_.Lauf.JDAktuell;
+  ob_.DatenfensterGeaendert();
+}
+
+// After a run, a new clock or azimuth reference shows the day in the data
+// window in it at once: captions and values. During a run the next step
+// brings the values.
+void Kern::TageswerteNeuZeigen() {
+  if (laeuft_ || !datenTag_ || !Tagesausgabe(z_)) return;
+  AufUnterBerechnung(z_, sonne_, *datenTag_);
+  AzimutTexteWaehlen(z_);
+  DatenausgabefeldBeschriftung(z_);
   Datenausgabefeld(z_);
   ob_.DatenfensterGeaendert();
 }
@@ -703,6 +718,7 @@ void Kern::DarstellungEnde() {
   ob_.BildLoeschen();
   ob_.BildZeigen();
   gezeigt_ = Bildart::Keins;
+  datenTag_.reset();
 }
 
 void Kern::StartbildVerlassen() {
@@ -751,6 +767,7 @@ void Kern::AzimutbezugUmschalten() {
     DatenausgabefeldBeschriftung(z_);
     ob_.DatenfensterGeaendert();
   }
+  TageswerteNeuZeigen();
 }
 
 void Kern::MezUmschalten() {
@@ -758,6 +775,7 @@ void Kern::MezUmschalten() {
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
+  TageswerteNeuZeigen();
 }
 
 void Kern::SommerzeitUmschalten() {
@@ -765,6 +783,7 @@ void Kern::SommerzeitUmschalten() {
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
+  TageswerteNeuZeigen();
 }
 
 void Kern::OrtszeitUmschalten() {
@@ -772,6 +791,7 @@ void Kern::OrtszeitUmschalten() {
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
+  TageswerteNeuZeigen();
 }
 
 void Kern::StandardhoeheNormalWaehlen() {

@@ -117,6 +117,7 @@ class Kern {
   bool SchrittAbschliessen();
   void PauseOderEinzelschritt();
   void DatenZeigen();
+  void TageswerteNeuZeigen();
   void JahreszeitSetzen();
   void ListenzeileSchreiben();
   struct Wendewinkel {
@@ -149,6 +150,8 @@ class Kern {
   bool laeuft_ = false;
   bool neustart_ = false;
   Bildart gezeigt_ = Bildart::Keins;
+  // The day whose values the data window shows, when it shows a day.
+  std::optional<double> datenTag_;
   // A client size reported during a run, for its next picture.
   std::optional<std::pair<int32_t, int32_t>> neueGroesse_;
 };

@@ -143,7 +143,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {0, "Einstellungen1", "Einstellungen", "", false, false, false, true, 0},
     {1, "AzimutSN", "Azimut auf S/N beziehen", "", false, true, true, true, 420},
     {1, "MEZ1", "MEZ/UT anzeigen", "", false, true, false, true, 430},
-    {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", false, true, false, true, 435},
+    {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", false, true, false, false, 435},  // MEZ unchecked
     {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", false, true, false, true, 0},
     {1, "Datum1", "Datumsanzeige", "", false, false, false, true, 440},
     {2, "Startzeit1", "Startzeit jetzt", "", false, true, false, true, 0},
@@ -236,13 +236,17 @@ TEST_F(HauptfensterTest, MenuepunkteUndLaufzustandStimmenUeberein) {
   fenster->Port().MenueGeaendert();
   EXPECT_FALSE(Aktion("AufUnter1")->isEnabled());
   EXPECT_TRUE(Aktion("Globusanzeigen1")->isChecked());
-  // Summer time follows the MEZ item's enabled state.
+  // Summer time follows the MEZ item: enabled while it is checked and
+  // enabled.
   z.MEZ1.Enabled = false;
   fenster->Port().MenueGeaendert();
   EXPECT_FALSE(Aktion("Sommerzeit1")->isEnabled());
   z.MEZ1.Enabled = true;
   fenster->Port().MenueGeaendert();
   EXPECT_TRUE(Aktion("Sommerzeit1")->isEnabled());
+  Aktion("MEZ1")->trigger();
+  EXPECT_FALSE(z.MEZ1.Checked);
+  EXPECT_FALSE(Aktion("Sommerzeit1")->isEnabled());
 }
 
 // --- Keys during a run ------------------------------------------------------------

@@ -379,12 +379,26 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
     const double auf = Zahl(danach[2]);
     EXPECT_EQ(auf < 0, f.sn) << danach[2];
 
-    // Between runs the window keeps what it shows, captions and values.
+    // After the run the window follows at once, captions and values, and
+    // switching back gives what it showed.
     const DatenfensterTexte vorher = z.Daten.Datenfenster;
+    kern.AzimutbezugUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang,
+              std::string("Azimut Aufgang (°") + (*f.bezug == 'S' ? "N" : "S") + ")");
+    EXPECT_NEAR(std::abs(Zahl(z.Daten.Datenfenster.LabelAufgang) - Zahl(vorher.LabelAufgang)), 180,
+                0.011);
+    EXPECT_EQ(z.Daten.Datenfenster.LabelDatum, vorher.LabelDatum);
     kern.AzimutbezugUmschalten();
     EXPECT_EQ(z.Daten.Datenfenster.TitelAufgang, vorher.TitelAufgang);
     EXPECT_EQ(z.Daten.Datenfenster.LabelAufgang, vorher.LabelAufgang);
-    kern.AzimutbezugUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, vorher.LabelZeitA);
+
+    // So does a new clock: the times move by the hour of CET.
+    kern.MezUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (MEZ)");
+    EXPECT_NE(z.Daten.Datenfenster.LabelZeitA, vorher.LabelZeitA);
+    kern.MezUmschalten();
+    EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, vorher.LabelZeitA);
   }
 
   // The solstice output does not use the reference: nothing changes.

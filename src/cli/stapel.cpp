@@ -112,7 +112,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
     return 1;
   }
   if (opt.csv) {
-    aus << ListeAlsCsv(CsvArt(z, ob.kopf), ob.zeilen, z.Daten.Dezimaltrenner);
+    aus << ListeAlsCsv(CsvArt(z, ob.kopf), ob.zeilen, z.Daten.Dezimaltrenner, z.Lauf.ListeAnfang);
   } else {
     for (const auto& zeile : ob.kopf) aus << zeile << "\n";
     for (const auto& zeile : ob.zeilen) aus << zeile << "\n";

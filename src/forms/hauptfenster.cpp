@@ -439,7 +439,8 @@ void HauptFenster::DatenSpeichern() {
   if (datei.isEmpty()) return;
   const bool csv = QFileInfo(datei).suffix().toLower() == QLatin1String("csv");
   const QByteArray inhalt =
-      csv ? QByteArray::fromStdString(ListeAlsCsv(kopf, zeilen, t_->z.Daten.Dezimaltrenner))
+      csv ? QByteArray::fromStdString(
+                ListeAlsCsv(kopf, zeilen, t_->z.Daten.Dezimaltrenner, t_->z.Lauf.ListeAnfang))
           : (text + QLatin1Char('\n')).toUtf8();
   QString fehler;
   if (!DateiSchreiben(datei, inhalt, fehler)) Fehler(titel, datei, fehler);

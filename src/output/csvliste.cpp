@@ -8,7 +8,9 @@ namespace velmora {
 
 namespace {
 
-bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+bool Ziffer(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool Ziffern(std::string_view s) {
   if (s.empty()) return false;
@@ -64,6 +66,18 @@ bool BeginntMit(const std::string& s, std::string_view anfang) {
 
 }  // namespace
 
+bool IstAbHierZeile(std::string_view zeile) {
+  return zeile.substr(0, kAbHier.size()) == kAbHier;
+}
+
+std::string AbHierUhr(const std::string& uhr) {
+  return std::string(kAbHier) + "Zeiten in " + uhr;
+}
+
+std::string AbHierAzimut(const std::string& azimut) {
+  return std::string(kAbHier) + "Azimut von " + (azimut == "N" ? "Nord" : "Süd");
+}
+
 Listenart ListenartAusKopf(const std::vector<std::string>& kopf) {
   for (const std::string& zeile : kopf) {
     if (BeginntMit(zeile, "Nummer   -    Datum")) return Listenart::Tage;
@@ -76,13 +90,14 @@ Listenart ListenartAusKopf(const std::vector<std::string>& kopf) {
 std::vector<std::string> CsvSpalten(Listenart art) {
   switch (art) {
     case Listenart::Tage:
-      return {"Nummer", "Datum", "AzimutAuf", "AzimutUnt", "MittHoehe", "ZeitAuf", "ZeitUnt"};
+      return {"Nummer",  "Datum",   "AzimutAuf", "AzimutUnt",  "MittHoehe",
+              "ZeitAuf", "ZeitUnt", "Uhr",       "Azimutbezug"};
     case Listenart::Horizontkreis:
       return {"Nummer",      "geogrBr",       "AziAuf 21/6.", "AziU 21/6.",
               "HorBogen(°)", "AziAuf 21/12.", "AziU 21/12."};
     case Listenart::Zeitkreis:
-      return {"Nummer",       "geogrBr",      "ZeitA 21/6.", "ZeitU 21/6.",
-              "ZeitBogen(h)", "ZeitA 21/12.", "ZeitU 21/12."};
+      return {"Nummer",       "geogrBr",      "ZeitA 21/6.",  "ZeitU 21/6.",
+              "ZeitBogen(h)", "ZeitA 21/12.", "ZeitU 21/12.", "Uhr"};
     case Listenart::Keine:
       break;
   }
@@ -112,11 +127,13 @@ std::string CsvWert(const std::string& feld, char trenner) {
 }
 
 std::string ListeAlsCsv(const std::vector<std::string>& kopf,
-                        const std::vector<std::string>& zeilen, char trenner) {
-  return ListeAlsCsv(ListenartAusKopf(kopf), zeilen, trenner);
+                        const std::vector<std::string>& zeilen, char trenner,
+                        const Listenbezug& anfang) {
+  return ListeAlsCsv(ListenartAusKopf(kopf), zeilen, trenner, anfang);
 }
 
-std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, char trenner) {
+std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, char trenner,
+                        const Listenbezug& anfang) {
   std::string aus;
   const auto zeileSchreiben = [&aus](const std::vector<std::string>& felder) {
     for (std::size_t i = 0; i < felder.size(); ++i) {
@@ -127,17 +144,29 @@ std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, c
   };
   const std::vector<std::string> spalten = CsvSpalten(art);
   if (!spalten.empty()) zeileSchreiben(spalten);
+  Listenbezug bezug = anfang;
+  const std::string uhrZeile = AbHierUhr("");
+  const std::string azimutZeile = std::string(kAbHier) + "Azimut von ";
   std::vector<std::string> felder;
   for (const std::string& zeile : zeilen) {
-    felder.clear();
-    std::size_t anfang = 0;
-    for (;;) {
-      const auto tab = zeile.find('\t', anfang);
-      felder.push_back(CsvWert(zeile.substr(anfang, tab == std::string::npos ? tab : tab - anfang),
-                               trenner));
-      if (tab == std::string::npos) break;
-      anfang = tab + 1;
+    if (IstAbHierZeile(zeile)) {
+      if (BeginntMit(zeile, uhrZeile)) bezug.Uhr = zeile.substr(uhrZeile.size());
+      if (BeginntMit(zeile, azimutZeile)) {
+        bezug.Azimut = zeile.substr(azimutZeile.size()) == "Nord" ? "N" : "S";
+      }
+      continue;
     }
+    felder.clear();
+    std::size_t von = 0;
+    for (;;) {
+      const auto tab = zeile.find('\t', von);
+      felder.push_back(
+          CsvWert(zeile.substr(von, tab == std::string::npos ? tab : tab - von), trenner));
+      if (tab == std::string::npos) break;
+      von = tab + 1;
+    }
+    if (art == Listenart::Tage || art == Listenart::Zeitkreis) felder.push_back(bezug.Uhr);
+    if (art == Listenart::Tage) felder.push_back(bezug.Azimut);
     zeileSchreiben(felder);
   }
   return aus;

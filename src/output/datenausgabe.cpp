@@ -53,6 +53,14 @@ std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
   return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
 }
 
+Listenbezug ListenbezugJetzt(const Laufzustand& z) {
+  const std::string zeit = ZeitbezeichnungWaehlen(z);
+  // As the azimuth captions: from the equator side with "Azimut auf S/N
+  // beziehen", else from the other.
+  const bool nord = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  return {zeit.substr(1, zeit.size() - 2), nord ? "N" : "S"};
+}
+
 DatenfensterTexte OhneWerte(DatenfensterTexte d) {
   d.LabelAufgang = d.LabelDatum = d.LabelHoehe = d.LabelUntergang = d.LabelZeitA = d.LabelZeitU =
       "-";

@@ -47,6 +47,10 @@ bool SommerzeitAnzeigen(const Laufzustand& z);
 // items, "(MEZ/MESZ)" with summer time.
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z);
 
+// The clock and azimuth reference the listing's rows are written in now:
+// "UT", "MEZ", "MEZ/MESZ" or "OZ"; "S" or "N".
+Listenbezug ListenbezugJetzt(const Laufzustand& z);
+
 // Whether the run writes no listing at all in this mode and variant.
 bool KeineDatenausgabe(const Laufzustand& z);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/csvliste.h"
 #include "platform/vektorbild.h"
 
 namespace velmora {
@@ -37,8 +38,8 @@ void BildseiteMalen(QPainter& maler, const QRectF seite, const Druckauftrag& auf
   const QFont schrift = Druckschrift(kUnterschriftPunkte);
   const QFontMetricsF metrik(schrift, maler.device());
   const double abstand = metrik.lineSpacing() * 0.5;
-  const QRectF unterschrift = metrik.boundingRect(
-      QRectF(0, 0, seite.width(), seite.height()), Qt::TextWordWrap, auftrag.unterschrift);
+  const QRectF unterschrift = metrik.boundingRect(QRectF(0, 0, seite.width(), seite.height()),
+                                                  Qt::TextWordWrap, auftrag.unterschrift);
   const Zeichnung& z = auftrag.zeichnung;
   double unten = seite.top();
   if (z.breite > 0 && z.hoehe > 0) {
@@ -61,8 +62,8 @@ void BildseiteMalen(QPainter& maler, const QRectF seite, const Druckauftrag& auf
 struct Tabelle {
   QFont schrift;
   QFont kopfschrift;
-  double zeile = 0;             // row pitch
-  std::vector<double> rechts;   // right edge of each column
+  double zeile = 0;            // row pitch
+  std::vector<double> rechts;  // right edge of each column
 };
 
 // Columns right-aligned, each as wide as its widest text plus a gap; the
@@ -82,6 +83,7 @@ Tabelle TabelleAnlegen(QPaintDevice* geraet, double breite, const std::vector<QS
       weite[i] = kopfMetrik.horizontalAdvance(namen[i]);
     }
     for (const auto& z : zeilen) {
+      if (IstAbHierZeile(z)) continue;  // a note across the table
       const QStringList f = Felder(z);
       for (qsizetype i = 0; i < f.size(); ++i) {
         weite[i] = std::max(weite[i], metrik.horizontalAdvance(f[i]));
@@ -169,7 +171,8 @@ int DruckMalen(QPagedPaintDevice& geraet, const Druckauftrag& auftrag, const Bil
   const double tabellenLinks =
       seite.left() + std::max(0.0, (seite.width() - (t.rechts.empty() ? 0 : t.rechts.back())) / 2);
 
-  for (const Tabellenseite& s : TabellenSeiten(static_cast<int>(auftrag.zeilen.size()), platz, erste)) {
+  for (const Tabellenseite& s :
+       TabellenSeiten(static_cast<int>(auftrag.zeilen.size()), platz, erste)) {
     geraet.newPage();
     ++seiten;
     double y = seite.top();
@@ -187,12 +190,18 @@ int DruckMalen(QPagedPaintDevice& geraet, const Druckauftrag& auftrag, const Bil
       maler.setFont(t.kopfschrift);
       ZeileMalen(maler, t, QStringList(namen.begin(), namen.end()), tabellenLinks, y);
       const double linie = y + t.zeile - metrik.descent() / 2;
-      maler.drawLine(QPointF(tabellenLinks, linie), QPointF(tabellenLinks + t.rechts.back(), linie));
+      maler.drawLine(QPointF(tabellenLinks, linie),
+                     QPointF(tabellenLinks + t.rechts.back(), linie));
     }
     y += t.zeile;
     maler.setFont(t.schrift);
     for (int i = s.von; i < s.bis; ++i) {
-      ZeileMalen(maler, t, Felder(auftrag.zeilen[i]), tabellenLinks, y);
+      const std::string& zeile = auftrag.zeilen[i];
+      if (IstAbHierZeile(zeile)) {
+        maler.drawText(QPointF(tabellenLinks, y + metrik.ascent()), QString::fromStdString(zeile));
+      } else {
+        ZeileMalen(maler, t, Felder(zeile), tabellenLinks, y);
+      }
       y += t.zeile;
     }
   }

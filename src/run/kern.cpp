@@ -6,6 +6,7 @@
 
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
+#include "output/csvliste.h"
 #include "output/datenausgabe.h"
 #include "output/zahlformat.h"
 #include "run/anzeige.h"
@@ -137,6 +138,7 @@ void Kern::LaufVorspann() {
     ob_.MenueGeaendert();
   }
   z.Lauf.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
+  z.Lauf.ListeAnfang = z.Lauf.ListeAktuell = ListenbezugJetzt(z);
   ob_.MemoBreite(Listenbreite(z.Metrik));
   ob_.MemoSetzen(Listenkopf(z));
 }
@@ -263,7 +265,19 @@ void Kern::JahreszeitSetzen() {
 // step holds; a paused run's repeated passes list nothing.
 void Kern::ListenzeileSchreiben() {
   if (z_.Steuerung.TagWiederholt) return;
-  if (auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt)) ob_.MemoAnfuegen(*zeile);
+  auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt);
+  if (!zeile) return;
+  // A clock or azimuth reference changed during the run: the listing says
+  // so before the first row written in it. Only day rows show azimuths in
+  // the chosen reference; the horizon circle's rows have no times.
+  const bool tage = Tagesausgabe(z_);
+  const bool zeiten = tage || z_.Eingabe.Modus == Darstellung::Zeitkreis;
+  const Listenbezug jetzt = ListenbezugJetzt(z_);
+  Listenbezug& bisher = z_.Lauf.ListeAktuell;
+  if (zeiten && jetzt.Uhr != bisher.Uhr) ob_.MemoAnfuegen(AbHierUhr(jetzt.Uhr));
+  if (tage && jetzt.Azimut != bisher.Azimut) ob_.MemoAnfuegen(AbHierAzimut(jetzt.Azimut));
+  bisher = jetzt;
+  ob_.MemoAnfuegen(*zeile);
 }
 
 void Kern::HemisphaereSetzen() {

@@ -64,7 +64,19 @@ struct Eingabewerte {
 };
 
 // Values of the current run and step.
+// The clock and the azimuth reference of the listing's rows: "UT", "MEZ",
+// "MEZ/MESZ" or "OZ"; "S" or "N".
+struct Listenbezug {
+  std::string Uhr;
+  std::string Azimut;
+  bool operator==(const Listenbezug&) const = default;
+};
+
 struct Laufwerte {
+  // The listing's reference at its head and at its last row; a change
+  // during the run puts a line "ab hier: ..." before the next row.
+  Listenbezug ListeAnfang;
+  Listenbezug ListeAktuell;
   int32_t Bezugsjahr = 0;
   int32_t Jahreslaenge = 0;
   double JDAktuell = 0;

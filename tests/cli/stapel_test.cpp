@@ -213,23 +213,28 @@ TEST(Stapel, CsvMitDezimalpunkt) {
   ASSERT_EQ(e.status, 0) << e.fehler;
   const auto z = e.Zeilen();
   ASSERT_EQ(z.size(), 1u + 365u);
-  EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt");
-  EXPECT_EQ(z[1], "1,2014-03-21,-91.47,91.81,36.80,05:21,17:35");
+  EXPECT_EQ(z[0], "Nummer,Datum,AzimutAuf,AzimutUnt,MittHoehe,ZeitAuf,ZeitUnt,Uhr,Azimutbezug");
+  EXPECT_EQ(z[1], "1,2014-03-21,-91.47,91.81,36.80,05:21,17:35,UT,S");
 }
 
 // The CSV read back with a CSV reader holds the text listing's rows: the
 // same numbers, the same dates in ISO form, the same times.
 TEST(Stapel, CsvRundreiseGegenDieTextliste) {
+  // The CSV's columns beyond the listing's: the clock and the azimuth
+  // reference of each row.
   struct Fall {
     const char* optionen;
     std::size_t zeilen;
+    std::vector<std::string> bezug;
   };
   const Fall faelle[] = {
-      {"", 365},
-      {"--mode day-arc --date -500-12-01 --latitude 80", 365},
-      {"--mode horizon-circle --variant 3", 0},
-      {"--mode time-circle --variant 3 --latitude -20", 0},
-      {"--mode horizon-arc", 0},
+      {"", 365, {"UT", "S"}},
+      {"--mode day-arc --date -500-12-01 --latitude 80 --time cet --azimuth-reference north",
+       365,
+       {"MEZ", "N"}},
+      {"--mode horizon-circle --variant 3", 0, {}},
+      {"--mode time-circle --variant 3 --latitude -20", 0, {"OZ"}},
+      {"--mode horizon-arc", 0, {}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.optionen);
@@ -261,8 +266,12 @@ TEST(Stapel, CsvRundreiseGegenDieTextliste) {
     ASSERT_EQ(tabelle.size(), zeilen.size() + 1);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const auto& t = zeilen[i];
-      const auto& c = tabelle[i + 1];
-      ASSERT_EQ(c.size(), t.size()) << "Zeile " << i + 1;
+      auto c = tabelle[i + 1];
+      ASSERT_EQ(c.size(), t.size() + f.bezug.size()) << "Zeile " << i + 1;
+      EXPECT_EQ(
+          std::vector<std::string>(c.end() - static_cast<std::ptrdiff_t>(f.bezug.size()), c.end()),
+          f.bezug);
+      c.resize(t.size());
       for (std::size_t k = 0; k < t.size(); ++k) {
         int jahr = 0, monat = 0, tag = 0;
         if (std::sscanf(t[k].c_str(), "%d - %d - %d", &jahr, &monat, &tag) == 3) {

@@ -210,7 +210,7 @@ TEST_F(DateimenueTest, DatenSpeichernAlsTextUndAlsCsv) {
   // The memo shows "2014 - 3 - 21" and "-91,47" under German settings.
   EXPECT_EQ(port.listenzeilen[0], "1\t2014 - 3 - 21\t-91,47\t91,81\t36,80\t05:21\t17:35");
   EXPECT_EQ(csv[1], (std::vector<std::string>{"1", "2014-03-21", "-91.47", "91.81", "36.80",
-                                              "05:21", "17:35"}));
+                                              "05:21", "17:35", "UT", "S"}));
   EXPECT_EQ(csv[365][0], "365");
 
   // The suffix decides in any case, whichever filter is chosen.

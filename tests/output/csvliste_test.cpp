@@ -63,14 +63,17 @@ TEST(CsvListe, TageszeilenRundreise) {
       zeilen.push_back(*DatenausgabeMemo(z, static_cast<int32_t>(i + 1)));
     }
 
+    // The clock and azimuth reference change before the third row.
+    zeilen.insert(zeilen.begin() + 2, {AbHierUhr("MEZ/MESZ"), AbHierAzimut("N")});
     bool gueltig = false;
-    const auto csv = CsvLesen(ListeAlsCsv(kopf, zeilen, trenner), &gueltig);
+    const auto csv = CsvLesen(ListeAlsCsv(kopf, zeilen, trenner, {"UT", "S"}), &gueltig);
     EXPECT_TRUE(gueltig);
     const std::vector<std::vector<std::string>> erwartet = {
-        {"Nummer", "Datum", "AzimutAuf", "AzimutUnt", "MittHoehe", "ZeitAuf", "ZeitUnt"},
-        {"1", "2014-06-21", "-133.46", "133.50", "60.12", "03:41", "20:12"},
-        {"2", "-0500-12-01", "0.00", "0.00", "-5.30", "", ""},
-        {"3", "+12345-01-09", "0.00", "10.00", "0.00", "03:41", "20:12"},
+        {"Nummer", "Datum", "AzimutAuf", "AzimutUnt", "MittHoehe", "ZeitAuf", "ZeitUnt", "Uhr",
+         "Azimutbezug"},
+        {"1", "2014-06-21", "-133.46", "133.50", "60.12", "03:41", "20:12", "UT", "S"},
+        {"2", "-0500-12-01", "0.00", "0.00", "-5.30", "", "", "UT", "S"},
+        {"3", "+12345-01-09", "0.00", "10.00", "0.00", "03:41", "20:12", "MEZ/MESZ", "N"},
     };
     EXPECT_EQ(csv, erwartet);
   }
@@ -89,8 +92,8 @@ TEST(CsvListe, BreitenzeilenRundreise) {
        {"7", "-12.50", "-120.00", "120.00", "60.00", "-60.00", "60.00"}},
       {true,
        {"Nummer", "geogrBr", "ZeitA 21/6.", "ZeitU 21/6.", "ZeitBogen(h)", "ZeitA 21/12.",
-        "ZeitU 21/12."},
-       {"7", "-12.50", "04:00", "20:00", "04:00", "08:00", "16:00"}},
+        "ZeitU 21/12.", "Uhr"},
+       {"7", "-12.50", "04:00", "20:00", "04:00", "08:00", "16:00", "OZ"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeitkreis ? "Zeitkreis" : "Horizontkreis");
@@ -103,7 +106,7 @@ TEST(CsvListe, BreitenzeilenRundreise) {
     z.Wenden.DezemberUntergang = f.zeitkreis ? -60 : 60;
     Datenausgabefeld(z);
     const auto kopf = Listenkopf(z);
-    const auto csv = CsvLesen(ListeAlsCsv(kopf, {*DatenausgabeMemo(z, 7)}, ','));
+    const auto csv = CsvLesen(ListeAlsCsv(kopf, {*DatenausgabeMemo(z, 7)}, ',', {"OZ", "S"}));
     ASSERT_EQ(csv.size(), 2u);
     EXPECT_EQ(csv[0], f.spalten);
     EXPECT_EQ(csv[1], f.zeile);
@@ -113,7 +116,7 @@ TEST(CsvListe, BreitenzeilenRundreise) {
 TEST(CsvListe, OhneSpaltenzeileKeinKopf) {
   EXPECT_EQ(ListenartAusKopf({kKeineDatenausgabe}), Listenart::Keine);
   EXPECT_EQ(ListenartAusKopf({}), Listenart::Keine);
-  EXPECT_EQ(ListeAlsCsv({kKeineDatenausgabe}, {}, ','), "");
+  EXPECT_EQ(ListeAlsCsv({kKeineDatenausgabe}, {}, ',', {}), "");
 }
 
 // Fields that need quoting survive the round trip unchanged; others stay
@@ -124,7 +127,7 @@ TEST(CsvListe, FelderNachRfc4180) {
   std::string zeile;
   for (std::size_t i = 0; i < felder.size(); ++i) zeile += (i ? "\t" : "") + felder[i];
   bool gueltig = false;
-  const auto csv = CsvLesen(ListeAlsCsv({}, {zeile}, '.'), &gueltig);
+  const auto csv = CsvLesen(ListeAlsCsv({}, {zeile}, '.', {}), &gueltig);
   EXPECT_TRUE(gueltig);
   ASSERT_EQ(csv.size(), 1u);
   EXPECT_EQ(csv[0], felder);
@@ -145,7 +148,7 @@ TEST(CsvListe, WerteUmgesetzt) {
       {"-91,36", ',', "-91.36"},
       {"-91.36", '.', "-91.36"},
       {"05:21", ',', "05:21"},
-      {"1,2,3", ',', "1,2,3"},         // not a number: left alone
+      {"1,2,3", ',', "1,2,3"},  // not a number: left alone
       {"2014 - x - 21", ',', "2014 - x - 21"},
       {"-", ',', "-"},
   };

@@ -58,7 +58,8 @@ TEST(Druck, TabellenSeitenTeilenDieZeilenAuf) {
   };
   for (const Fall& f : faelle) {
     std::vector<std::pair<int, int>> seiten;
-    for (const auto& s : TabellenSeiten(f.zeilen, f.platz, f.erste)) seiten.emplace_back(s.von, s.bis);
+    for (const auto& s : TabellenSeiten(f.zeilen, f.platz, f.erste))
+      seiten.emplace_back(s.von, s.bis);
     EXPECT_EQ(seiten, f.seiten) << f.zeilen << " Zeilen";
   }
 }
@@ -114,7 +115,8 @@ TEST(Druck, JahreslisteAlsPdf) {
     }
     const QStringList erste = zeilen.filter(QRegularExpression("\\S"));
     ASSERT_FALSE(erste.isEmpty());
-    const qsizetype kopfzeile = erste.indexOf(QRegularExpression("\\s*Nummer\\s+Datum\\s+AzimutAuf.*"));
+    const qsizetype kopfzeile =
+        erste.indexOf(QRegularExpression("\\s*Nummer\\s+Datum\\s+AzimutAuf.*"));
     EXPECT_GE(kopfzeile, 0) << "Seite " << s;
     if (s == 2) {
       EXPECT_TRUE(erste[0].contains("Datenausgabe"));
@@ -128,6 +130,43 @@ TEST(Druck, JahreslisteAlsPdf) {
     }
   }
   EXPECT_EQ(naechste, 366);
+}
+
+// A line "ab hier: ..." of a run whose clock changed stands across the
+// table as it is and leaves the columns as they were.
+TEST(Druck, AbHierZeileUeberDieTabelle) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext fehlt (poppler-utils)";
+  const Bilderliste bilder;
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const auto tabelle = [&](bool mitHinweis) {
+    Druckauftrag auftrag;
+    Liste(auftrag.kopf, auftrag.zeilen);
+    auftrag.zeilen.resize(10);
+    if (mitHinweis) auftrag.zeilen.insert(auftrag.zeilen.begin() + 5, "ab hier: Zeiten in MEZ");
+    const QString datei = tmp.filePath(mitHinweis ? "mit.pdf" : "ohne.pdf");
+    {
+      QPdfWriter pdf(datei);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setResolution(1200);
+      EXPECT_EQ(DruckMalen(pdf, auftrag, bilder), 2);
+    }
+    QProcess p;
+    p.start(pdftotext, {"-layout", "-f", "2", "-l", "2", datei, "-"});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QStringList zeilen;
+    for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+      if (!z.trimmed().isEmpty()) zeilen << z.simplified();
+    }
+    return zeilen;
+  };
+  const QStringList ohne = tabelle(false);
+  QStringList mit = tabelle(true);
+  const qsizetype hinweis = mit.indexOf(QStringLiteral("ab hier: Zeiten in MEZ"));
+  ASSERT_EQ(hinweis, ohne.indexOf(QRegularExpression("6 .*"))) << mit.join('\n').toStdString();
+  mit.removeAt(hinweis);
+  EXPECT_EQ(mit, ohne);
 }
 
 TEST(Druck, OhneZeilenNurDasBild) {

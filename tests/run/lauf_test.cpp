@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
+#include "output/csvliste.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -208,6 +210,38 @@ TEST_F(LaufTest, WartezeitJeDurchgang) {
     Start();
     EXPECT_EQ(port.schlafMs, 10 * f.ms);
   }
+}
+
+// A clock or azimuth reference changed during a run: the listing says so
+// before the first row written in it, and the CSV carries each row's.
+TEST_F(LaufTest, EinstellungswechselImLaufStehtInDerListe) {
+  kern.TagesbogenWaehlen();
+  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.MezUmschalten(); });
+  port.BeiDurchgang(3, Punkt::Mitte, [this] { kern.AzimutbezugUmschalten(); });
+  port.BeiDurchgang(4, Punkt::Ende, [this] {
+    kern.MezUmschalten();
+    kern.OrtszeitUmschalten();
+  });
+  port.BeiDurchgang(5, Punkt::Ende, [this] { kern.LaufBeenden(); });
+  Start();
+
+  std::vector<std::string> anfang;
+  for (const std::string& zeile : port.zeilen) anfang.push_back(zeile.substr(0, 15));
+  EXPECT_EQ(anfang,
+            (std::vector<std::string>{"1\t2014 - 3 - 21", "2\t2014 - 3 - 22", "ab hier: Zeiten",
+                                      "ab hier: Azimut", "3\t2014 - 3 - 23", "4\t2014 - 3 - 24",
+                                      "ab hier: Zeiten", "5\t2014 - 3 - 25"}));
+  EXPECT_EQ(port.zeilen[2], "ab hier: Zeiten in MEZ");
+  EXPECT_EQ(port.zeilen[3], "ab hier: Azimut von Nord");
+  EXPECT_EQ(port.zeilen[6], "ab hier: Zeiten in OZ");
+  const std::string csv = ListeAlsCsv(Listenart::Tage, port.zeilen, ',', z.Lauf.ListeAnfang);
+  std::vector<std::string> bezug;
+  std::istringstream ein(csv);
+  for (std::string zeile; std::getline(ein, zeile);) {
+    bezug.push_back(zeile.substr(zeile.rfind(',', zeile.rfind(',') - 1) + 1));
+  }
+  EXPECT_EQ(bezug, (std::vector<std::string>{"Uhr,Azimutbezug", "UT,S", "UT,S", "MEZ,N", "MEZ,N",
+                                             "OZ,N"}));
 }
 
 // --- Pause and single steps ------------------------------------------------------------

@@ -539,10 +539,15 @@ bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void HauptFenster::FokusNachModalemFenster(QObject* objekt) {
   auto* fenster = qobject_cast<QWidget*>(objekt);
-  if (fenster == nullptr || !fenster->isWindow() || !fenster->isModal()) return;
-  // Without a window manager nobody hands the keyboard back when a dialog
-  // closes, and the menu keys would be dead; the window below takes it.
-  QPointer<QWidget> darunter = fenster->parentWidget() ? fenster->parentWidget()->window() : this;
+  if (fenster == nullptr || !fenster->isWindow() || fenster == this) return;
+  const Qt::WindowType art = fenster->windowType();
+  if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::SplashScreen) return;
+  // Without a window manager nobody hands the keyboard back when one of the
+  // program's windows closes or hides (a dialog, the help with Escape, the
+  // control panel with Ctrl+B), and the menu keys would be dead: the window
+  // below takes it, when no other window has it.
+  QWidget* eltern = fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
+  QPointer<QWidget> darunter = fenster->isModal() && eltern != nullptr ? eltern : this;
   QTimer::singleShot(0, this, [darunter] {
     if (darunter && darunter->isVisible() && QApplication::activeWindow() == nullptr) {
       darunter->activateWindow();

@@ -277,6 +277,9 @@ HinweisFenster::HinweisFenster(QWidget* eltern, const std::filesystem::path& bil
   QObject::connect(knopf_, &QPushButton::clicked, this, [this] {
     if (oeffnen_) oeffnen_(QUrl(QStringLiteral("https://") + QString::fromLatin1(kAdresse)));
   });
+  // Without a window manager the window has no close box: the keys close it.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+  new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this, this, &QWidget::close);
 }
 
 void HinweisFenster::OeffnenMit(std::function<bool(const QUrl&)> oeffnen) {

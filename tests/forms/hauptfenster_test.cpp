@@ -480,6 +480,30 @@ TEST_F(HauptfensterTest, NachEinemModalenFensterHatDasHauptfensterDieTasten) {
   dialog.exec();
   QApplication::setActiveWindow(nullptr);  // as the X server leaves it
   EXPECT_TRUE(Warten([this] { return QApplication::activeWindow() == fenster.get(); }, 2000));
+
+  // The same when a window of its own hides that had the keyboard, such as
+  // the help closed with Escape or the control panel hidden with Ctrl+B.
+  QWidget werkzeug(fenster.get(), Qt::Window);
+  werkzeug.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&werkzeug));
+  QApplication::setActiveWindow(&werkzeug);
+  werkzeug.hide();
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_TRUE(Warten([this] { return QApplication::activeWindow() == fenster.get(); }, 2000));
+}
+
+// The notice window has no close box without a window manager: Escape and
+// Ctrl+W close it.
+TEST(Hinweisfenster, SchliesstMitEscapeUndStrgW) {
+  for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+    SCOPED_TRACE(taste.toString().toStdString());
+    HinweisFenster hinweis(nullptr);
+    hinweis.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hinweis));
+    QApplication::setActiveWindow(&hinweis);
+    QTest::keySequence(&hinweis, taste);
+    EXPECT_FALSE(hinweis.isVisible());
+  }
 }
 
 TEST_F(HauptfensterTest, BeendenOhneLaufSchliesstSofort) {

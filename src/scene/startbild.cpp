@@ -51,6 +51,9 @@ constexpr int32_t kBreiteFuerHoehenMax = 1280;
 
 // "Weiter" stands this far above the bottom of the picture.
 constexpr int32_t kWeiterAbstand = 56;
+// The last line's background ends at least this far above "Weiter", so
+// that its descenders never touch the button.
+constexpr int32_t kLuftUeberWeiter = 8;
 
 // A picture stretched into a rectangle whose corners could all be worked
 // out.
@@ -78,7 +81,7 @@ double Zeilenhoehe(int32_t punkte) {
 }
 
 // Windows from 1024 x 768 to 1280 x 1024 keep the layout they have always
-// had.
+// had, but for the room above "Weiter" in the lowest of them.
 bool Stammgroesse(const Laufzustand& z) {
   return z.Metrik.Bildbreite >= kBreiteFuerHoehenMin &&
          z.Metrik.Bildbreite <= kBreiteFuerHoehenMax && z.Metrik.Bildhoehe >= 768 &&
@@ -92,23 +95,43 @@ bool Stammgroesse(const Laufzustand& z) {
 // next (the font follows the height alone, the spacing also the width),
 // and in a low window just small enough for the last line to end above
 // "Weiter", which comes first.
-double SenkrechteBreite(const Laufzustand& z, double s, double foto) {
+// The width the lines below the photograph need to stand apart.
+double AbstandsBreite(const Laufzustand& z, double s) {
   double breite = std::clamp(z.Metrik.Bildbreite, kBreiteFuerHoehenMin, kBreiteFuerHoehenMax);
-  if (!(s > 0)) return breite;
-  if (!Stammgroesse(z)) {
-    for (std::size_t i = 2; i + 1 < kZeilen.size(); ++i) {
-      // Line positions are rounded: one pixel to spare.
-      const double noetig = (Zeilenhoehe(Punktgroesse(kZeilen[i].punkte * s)) + 1) /
-                            ((kZeilen[i + 1].y - kZeilen[i].y) * s * 0.04);
-      breite = std::max(breite, noetig);
-    }
+  if (!(s > 0) || Stammgroesse(z)) return breite;
+  for (std::size_t i = 2; i + 1 < kZeilen.size(); ++i) {
+    // Line positions are rounded: one pixel to spare.
+    const double noetig = (Zeilenhoehe(Punktgroesse(kZeilen[i].punkte * s)) + 1) /
+                          ((kZeilen[i + 1].y - kZeilen[i].y) * s * 0.04);
+    breite = std::max(breite, noetig);
   }
+  return breite;
+}
+
+// Room between the photograph's bottom and the last line's top, when the
+// last line is to end kLuftUeberWeiter above "Weiter".
+double PlatzUnterFoto(const Laufzustand& z, double s, double foto) {
   const Textzeile& letzte = kZeilen.back();
-  const double platz = z.Metrik.Bildhoehe - kWeiterAbstand - foto -
-                       Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
-  const double passend = platz / (letzte.y * s * 0.04);
+  return z.Metrik.Bildhoehe - kWeiterAbstand - kLuftUeberWeiter - foto -
+         Zeilenhoehe(Punktgroesse(letzte.punkte * s)) - 0.5;
+}
+
+double SenkrechteBreite(const Laufzustand& z, double s, double foto) {
+  const double breite = AbstandsBreite(z, s);
+  if (!(s > 0)) return breite;
+  const double passend = PlatzUnterFoto(z, s, foto) / (kZeilen.back().y * s * 0.04);
   if (!(passend > 0) || !std::isfinite(passend)) return breite;
   return std::min(breite, passend);
+}
+
+// The photograph's height: in a low window as much smaller as the lines
+// below it need to stand apart and end above "Weiter".
+double FotoHoehe(const Laufzustand& z, double s, double hoehe) {
+  if (!(s > 0) || Stammgroesse(z)) return hoehe;
+  const double zeilen = AbstandsBreite(z, s) * kZeilen.back().y * s * 0.04;
+  const double hoechstens = PlatzUnterFoto(z, s, 0) - zeilen;
+  if (!(hoechstens > 0) || hoechstens >= hoehe) return hoehe;
+  return std::floor(hoechstens);
 }
 
 }  // namespace
@@ -126,8 +149,15 @@ void StartbildZeichnen(const Laufzustand& z, Leinwand& l, Oberflaeche& ob) {
 
   // The photograph at 70 % of its size times s; its height pushes the lower
   // lines down.
-  const auto wp = Gerundet(l.BildBreite(kPark) * 0.7 * s);
-  const auto hp = Gerundet(l.BildHoehe(kPark) * 0.7 * s);
+  auto wp = Gerundet(l.BildBreite(kPark) * 0.7 * s);
+  auto hp = Gerundet(l.BildHoehe(kPark) * 0.7 * s);
+  if (wp && hp && *hp > 0) {
+    const double klein = FotoHoehe(z, s, static_cast<double>(*hp));
+    if (klein < *hp) {
+      wp = Gerundet(static_cast<double>(*wp) * klein / static_cast<double>(*hp));
+      hp = static_cast<int64_t>(klein);
+    }
+  }
   const double foto = hp.value_or(0);
 
   // The vertical measures are a and b times s: their own units, so that the

@@ -79,14 +79,15 @@ TEST_F(StartbildTest, BilderSchriftgroessenUndZeilenNachFenster) {
        {265, 159, 759, 398},
        {15, 15, 14, 14, 11, 11, 14, 14, 14, 14, 14},
        {60, 106, 418, 437, 467, 487, 520, 540, 560, 580, 600}},
-      // Low and wide, the tightest window whose layout is as at 1280 x 1024.
+      // Low and wide: the heights shrink a little, so that the last line
+      // ends 8 pixels above "Weiter".
       {1280,
        768,
-       {998, 41, 1229, 165},
-       {128, 41, 286, 165},
-       {393, 198, 887, 437},
+       {998, 41, 1229, 162},
+       {128, 41, 286, 162},
+       {393, 195, 887, 434},
        {15, 15, 14, 14, 11, 11, 14, 14, 14, 14, 14},
-       {74, 132, 462, 487, 524, 549, 590, 615, 640, 665, 690}},
+       {73, 130, 458, 483, 519, 543, 584, 608, 633, 657, 682}},
       // Wider than 1280: the width enters the heights as 1280.
       {1920,
        1080,
@@ -200,8 +201,9 @@ TEST_F(StartbildTest, ZeilenStehenAuseinanderUndEndenUeberWeiter) {
       EXPECT_GE(texte[i + 1]->p[1], texte[i]->p[1] + hoehe)
           << "Zeile " << i + 1 << " und " << i + 2;
     }
+    // The last line's background ends at least 8 pixels above "Weiter".
     const Aufruf& letzte = *texte.back();
-    EXPECT_LE(letzte.p[1] + Kastenhoehe(letzte), f.hoehe - 56);
+    EXPECT_LE(letzte.p[1] + Kastenhoehe(letzte), f.hoehe - 56 - 8);
   }
 }
 

@@ -2,7 +2,8 @@
 # Installs the build into a staging root (DESTDIR, prefix /usr) and checks it
 # as a packager would: every file is in its place, the desktop entry, the
 # AppStream metadata and the manual page pass their validators, and the
-# installed program, started from /, finds its data and prints a listing.
+# installed program, started from / or from a folder with a damaged Data,
+# finds its own data and prints a listing.
 #
 #   install_pruefen.sh BAUORDNER STUFE APP_ID [CMAKE]
 set -euo pipefail
@@ -82,6 +83,15 @@ ausgabe=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/velmora" --listing
 [[ $(head -n 1 <<<"$ausgabe") == Datenausgabe ]] || melden "no listing from /: $(head -n 3 <<<"$ausgabe")"
 zeilen=$(grep -cE '^[0-9]+[[:space:]]' <<<"$ausgabe" || true)
 ((zeilen >= 365)) || melden "the listing from / has $zeilen day rows"
+
+# A damaged Data/Er.txt in the working directory is not the installed
+# program's: it reads its own.
+fremd=$(mktemp -d)
+mkdir "$fremd/Data"
+echo "beschädigt" >"$fremd/Data/Er.txt"
+(cd "$fremd" && env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/velmora" --listing >/dev/null 2>&1) ||
+  melden "velmora --listing fails in a folder with a damaged Data/Er.txt"
+rm -rf "$fremd"
 
 # Without the installed coefficient file it must say so, not find another.
 mv "$usr/share/velmora/Er.txt" "$usr/share/velmora/Er.txt.weg"

@@ -5,20 +5,25 @@
 # installed program, started from / or from a folder with a damaged Data,
 # finds its own data and prints a listing.
 #
-#   install_pruefen.sh BAUORDNER STUFE APP_ID [CMAKE]
+# A hardened build (VELMORA_HARDENING) must also pass hardening-check.
+#
+#   install_pruefen.sh BAUORDNER STUFE APP_ID [CMAKE [HAERTUNG]]
 set -euo pipefail
 
 bau=$1
 stufe=$2
 appid=$3
 cmake=${4:-cmake}
+haertung=${5:-OFF}
 fehler=0
 melden() {
   echo "install: $*" >&2
   fehler=1
 }
 
-for werkzeug in desktop-file-validate appstreamcli man; do
+werkzeuge=(desktop-file-validate appstreamcli man)
+[[ $haertung == ON ]] && werkzeuge+=(hardening-check)
+for werkzeug in "${werkzeuge[@]}"; do
   command -v "$werkzeug" >/dev/null || {
     echo "install: $werkzeug is missing (scripts/setup installs it)" >&2
     exit 1
@@ -74,6 +79,15 @@ if ! man --warnings -l "$usr/share/man/man1/velmora.1.gz" 2>"$protokoll" >/dev/n
   [[ -s $protokoll ]]; then
   cat "$protokoll" >&2
   melden "the manual page has warnings"
+fi
+
+# Debian's hardening: PIE, stack protector, fortified calls, full RELRO.
+# Control-flow protection cannot be had on Debian 12 (its C start files
+# lack the marks), so it is not asked for.
+if [[ $haertung == ON ]] &&
+  ! hardening-check --nocfprotection "$usr/bin/velmora" >"$protokoll" 2>&1; then
+  cat "$protokoll" >&2
+  melden "hardening-check failed"
 fi
 
 # The installed program from /, with no display: only the installed data

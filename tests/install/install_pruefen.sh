@@ -39,7 +39,9 @@ daten=(Er.txt Programmbeschreibung.txt Copyright.txt Information.txt Hinweis.jpg
 dateien=(bin/velmora "${daten[@]/#/share/velmora/}"
   "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$appid.svg" share/man/man1/velmora.1.gz
-  share/doc/velmora/copyright share/doc/velmora/changelog.gz)
+  share/doc/velmora/copyright share/doc/velmora/changelog.gz share/doc/velmora/README.md
+  share/doc/velmora/docs/ansicht-horizontkreis.png share/doc/velmora/docs/ansicht-tagesbogen.png
+  share/doc/velmora/docs/ansicht-horizontbogen.png)
 for datei in "${dateien[@]}"; do
   [[ -f $usr/$datei ]] || melden "missing: /usr/$datei"
 done
@@ -88,6 +90,32 @@ if [[ $haertung == ON ]] &&
   ! hardening-check --nocfprotection "$usr/bin/velmora" >"$protokoll" 2>&1; then
   cat "$protokoll" >&2
   melden "hardening-check failed"
+fi
+
+# One release everywhere (packaging/releases.txt): the program's version
+# heads the changelog, the AppStream releases and the manual page, and the
+# three give its date.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/velmora" --version | awk '{print $2}')
+changelog=$(zcat "$usr/share/doc/velmora/changelog.gz")
+[[ $(head -n 1 <<<"$changelog") == "velmora ($version) "* ]] ||
+  melden "the changelog does not begin with version $version: $(head -n 1 <<<"$changelog")"
+release=$(grep -m 1 -o '<release version="[^"]*" date="[^"]*"' \
+  "$usr/share/metainfo/$appid.metainfo.xml" || true)
+datum=${release##*date=\"}
+datum=${datum%\"}
+[[ $release == "<release version=\"$version\" "* ]] ||
+  melden "the newest AppStream release is not $version: $release"
+unterschrift=$(grep -m 1 '^ -- ' <<<"$changelog" | sed 's/^.*>  //')
+[[ $(date -u -d "$unterschrift" +%F 2>/dev/null) == "$datum" ]] ||
+  melden "the changelog's date $unterschrift is not the release date $datum"
+monate=(Januar Februar März April Mai Juni Juli August September Oktober November Dezember)
+if [[ $datum =~ ^[0-9]{4}-(0[1-9]|1[0-2])-[0-9]{2}$ ]]; then
+  monat="${monate[10#${datum:5:2} - 1]} ${datum:0:4}"
+  kopfzeile=$(zcat "$usr/share/man/man1/velmora.1.gz" | grep -m 1 '^\.TH')
+  [[ $kopfzeile == *"\"$monat\" \"velmora $version\""* ]] ||
+    melden "the manual page's header is not of $monat and $version: $kopfzeile"
+else
+  melden "no release date in the AppStream metadata: $release"
 fi
 
 # The installed program from /, with no display: only the installed data

@@ -25,8 +25,8 @@ const char* const kHilfe =
     "  --csv                                 die Zeilen als CSV mit Kopfzeile, Datum als\n"
     "                                        2014-03-21 und Dezimalpunkt\n"
     "--render DATEI  zeichnet einen Lauf ohne Fenster und speichert ein Bild, nach der\n"
-    "  Endung der Datei als SVG (.svg), PDF (.pdf) oder sonst als PNG;\n"
-    "  die Optionen von --listing außer --csv, dazu:\n"
+    "  Endung der Datei als PNG (.png), SVG (.svg) oder PDF (.pdf); eine Datei ohne\n"
+    "  Endung (etwa /dev/stdout) als PNG; die Optionen von --listing außer --csv, dazu:\n"
     "  --size BxH                            Bildgröße, je 1 bis 32767 Pixel und\n"
     "                                        zusammen höchstens 268435456 Pixel (1280x1024)\n"
     "  --step N                              das Bild nach Schritt N, 1 bis 3660, höchstens\n"
@@ -40,6 +40,22 @@ const char* const kHilfe =
     "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
+
+std::optional<RenderFormat> RenderFormatAusName(std::string_view datei) {
+  const auto trenner = datei.find_last_of('/');
+  const std::string_view name =
+      trenner == std::string_view::npos ? datei : datei.substr(trenner + 1);
+  const auto punkt = name.find_last_of('.');
+  if (punkt == std::string_view::npos || punkt + 1 == name.size()) return RenderFormat::Png;
+  std::string endung(name.substr(punkt + 1));
+  for (char& c : endung) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (endung == "png") return RenderFormat::Png;
+  if (endung == "svg") return RenderFormat::Svg;
+  if (endung == "pdf") return RenderFormat::Pdf;
+  return std::nullopt;
+}
 
 std::optional<Darstellung> DarstellungAusName(std::string_view name) {
   if (name == "day-arc") return Darstellung::Tagesbogen;
@@ -258,6 +274,9 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
 std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt) {
   if (argumente.empty() || argumente[0].rfind("--", 0) == 0) return "--render ohne Dateinamen";
   opt.datei = argumente[0];
+  if (!RenderFormatAusName(opt.datei)) {
+    return "--render schreibt nur PNG (.png), SVG (.svg) oder PDF (.pdf), nicht " + opt.datei;
+  }
   for (std::size_t i = 1; i < argumente.size(); ++i) {
     std::string fehler;
     if (!Anwenden<RenderOptionen>(kRenderOptionen, argumente, i, opt, fehler) &&

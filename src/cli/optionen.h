@@ -43,8 +43,17 @@ inline constexpr int64_t kHoechstePixel = int64_t{1} << 28;
 // reached in about a second; later days are reached with a later --date.
 inline constexpr int32_t kHoechsterSchritt = 3660;
 
+// What --render writes, chosen by the file name's suffix.
+enum class RenderFormat { Png, Svg, Pdf };
+
+// The format of a --render file name: .png, .svg or .pdf in any case. A
+// name without a suffix (no dot in its last part, or nothing after the
+// last dot), such as a device or a pipe (/dev/stdout), is PNG. Nothing for
+// any other suffix: --render writes no other format.
+std::optional<RenderFormat> RenderFormatAusName(std::string_view datei);
+
 struct RenderOptionen {
-  std::string datei;    // .svg and .pdf: vector picture; anything else: PNG
+  std::string datei;    // its suffix says the format (RenderFormatAusName)
   StapelOptionen lauf;  // the run options of --listing (without --csv)
   int breite = 1280;
   int hoehe = 1024;

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QGuiApplication>
 #include <clocale>
 #include <functional>
@@ -154,12 +153,14 @@ std::string BildSpeichern(const QImage& bild, const std::string& datei) {
 }
 
 std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string& datei) {
-  const std::optional<Bildformat> format = BildformatVonName(QFile::decodeName(datei.c_str()));
-  if (!format || *format == Bildformat::Png) return BildSpeichern(ergebnis.bild, datei);
+  const std::optional<RenderFormat> art = RenderFormatAusName(datei);
+  if (!art) return "nur PNG (.png), SVG (.svg) oder PDF (.pdf)";
+  if (*art == RenderFormat::Png) return BildSpeichern(ergebnis.bild, datei);
+  const Bildformat format = *art == RenderFormat::Svg ? Bildformat::Svg : Bildformat::Pdf;
   const Bilderliste bilder;
   QByteArray daten;
-  if (!BildErzeugen(*format, ergebnis.bild, ergebnis.zeichnung, bilder, daten)) {
-    return *format == Bildformat::Svg ? "SVG nicht erzeugt" : "PDF nicht erzeugt";
+  if (!BildErzeugen(format, ergebnis.bild, ergebnis.zeichnung, bilder, daten)) {
+    return format == Bildformat::Svg ? "SVG nicht erzeugt" : "PDF nicht erzeugt";
   }
   return DateiSchreiben(daten, datei);
 }

@@ -27,9 +27,10 @@ struct RenderErgebnis {
 // the one before. Needs a QGuiApplication.
 RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt);
 
-// Saves the frame as SVG or PDF when the file name ends in .svg or .pdf
-// (any case), otherwise as PNG; written as BildSpeichern writes. Returns an
-// error text, or an empty string on success.
+// Saves the frame in the format the file name's suffix asks for
+// (RenderFormatAusName: .png, .svg, .pdf in any case; none is PNG), written
+// as BildSpeichern writes. Another suffix is refused and nothing written.
+// Returns an error text, or an empty string on success.
 std::string ErgebnisSpeichern(const RenderErgebnis& ergebnis, const std::string& datei);
 
 // Saves as PNG, written by DateiGanzSchreiben in the mode GeraetDirekt: a

@@ -1,7 +1,9 @@
 #include "forms/anwendung.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -98,6 +100,30 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
   return false;
 }
 
+QIcon ProgrammSymbol() {
+  QIcon eigenes;
+  for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QString datei = QStringLiteral(":/symbol/velmora-%1.png").arg(groesse);
+    if (QFile::exists(datei)) eigenes.addFile(datei, QSize(groesse, groesse));
+  }
+  return QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID), eigenes);
+}
+
+QFont OberflaechenSchrift(const QFont& system) {
+  if (!QFontInfo(system).fixedPitch()) return system;
+  QFont schrift(system);
+  schrift.setFamilies({QStringLiteral("Liberation Sans")});
+  schrift.setStyleHint(QFont::SansSerif);
+  return schrift;
+}
+
+void AnwendungKennzeichnen() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kAnwendungsName));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+  QGuiApplication::setWindowIcon(ProgrammSymbol());
+  QApplication::setFont(OberflaechenSchrift(QApplication::font()));
+}
+
 QTranslator* QtTexteDeutsch(QCoreApplication& app) {
   // Dates, month names and file types in Qt's dialogs follow the default
   // locale; the numbers the program shows keep the user's separator.
@@ -123,6 +149,9 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
   auto anlauf = std::make_unique<Anlaufmeldungen>();
   QApplication app(argc, argv);
   anlauf.reset();
+  // Before the first window, the error box included: X11 takes a window's
+  // class from the application name when it creates the first one.
+  AnwendungKennzeichnen();
   // Qt takes the user's locale; number conversions stay in "C".
   std::setlocale(LC_NUMERIC, "C");
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -134,14 +163,6 @@ int AnwendungStarten(int argc, char** argv, const ErdReihenErgebnis& reihen) {
     box.exec();
     return 1;
   }
-
-  // The name a desktop shows for the program; set as the application name,
-  // so that no window caption gets it appended.
-  QCoreApplication::setApplicationName(QStringLiteral(" Velmora"));
-  // The installed desktop entry and icon: desktops find the entry by this
-  // name, and the windows take the icon from the icon theme when installed.
-  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
-  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID)));
 
   Laufzustand z;
   const QScreen* schirm = QGuiApplication::primaryScreen();

@@ -4,6 +4,8 @@
 #include <string_view>
 
 class QCoreApplication;
+class QFont;
+class QIcon;
 class QTranslator;
 
 namespace velmora {
@@ -38,6 +40,30 @@ bool AnzeigeVorhanden(std::string_view plattform, std::string_view display,
 // locale (month names and file types in the file dialog). Null when the
 // translation is not there; Qt's texts then stay English.
 QTranslator* QtTexteDeutsch(QCoreApplication& app);
+
+// The name desktops know the program by. It is also the class of its X11
+// windows (WM_CLASS "velmora", "Velmora"), which the desktop entry's
+// StartupWMClass names, so that docks tie the windows to the launcher.
+inline constexpr const char* kAnwendungsName = "Velmora";
+
+// The program's icon: the icon theme's (the installed one, or a theme's own
+// drawing of it), else the sizes compiled into the program from
+// assets/symbol (resource :/symbol), so that the windows have it on a
+// system without icon theme and when started from the build tree. Null
+// only when neither is there.
+QIcon ProgrammSymbol();
+
+// The font for menus and dialogs: the platform's own (`system`) unless it
+// comes out fixed-pitch, as on a system whose only fonts are the
+// Liberation family, where Qt's generic "Sans Serif" falls to Liberation
+// Mono; then Liberation Sans (a dependency of the package) at its size.
+QFont OberflaechenSchrift(const QFont& system);
+
+// Names the running application as desktops see it, before its first
+// window: kAnwendungsName, the desktop entry's id as desktop file name
+// (Wayland's app id), ProgrammSymbol as window icon and
+// OberflaechenSchrift as application font. Needs the QApplication.
+void AnwendungKennzeichnen();
 
 // With the coefficient file as read before anything else: on failure the
 // error box "Fehler" and the end (status 1), no window shown. Otherwise Qt's

@@ -7,10 +7,11 @@
 namespace velmora {
 
 // DatenDateiFinden (daten/datenordner.h) with the running executable's
-// folder: "Data/<name>" in the working directory, beside the executable, or
-// in the installed data folder. `name` may contain subfolders
-// ("hilfe/x.html"). Needs a QCoreApplication for the executable's folder;
-// without one only the working directory is tried.
+// folder: "Data/<name>" beside the executable or in the installed data
+// folder, and first in the working directory when the program runs from its
+// build tree. `name` may contain subfolders ("hilfe/x.html"). Needs a
+// QCoreApplication for the executable's folder; without one only the
+// working directory is tried.
 std::filesystem::path DatenPfad(std::string_view name);
 
 }  // namespace velmora

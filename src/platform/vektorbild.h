@@ -26,7 +26,10 @@ QString Endung(Bildformat format);
 // picture pixel): the picture black, then its calls, clipped to it.
 void ZeichnungMalen(QPainter& maler, const Zeichnung& zeichnung, const Bilderliste& bilder);
 
-// The frame as SVG or PDF of the picture's size, written to `ziel`.
+// The frame as SVG or PDF of the picture's size, written to `ziel`. The
+// SVG names fallbacks behind each font family (Arial, Liberation Sans,
+// sans-serif). The PDF carries no creation date, so the same picture gives
+// the same bytes, unless SOURCE_DATE_EPOCH sets one.
 bool SvgSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
 bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste& bilder);
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "daten/datenordner.h"
 #include "testhilfe.h"
 
 namespace velmora {
@@ -380,6 +381,8 @@ TEST(ErdReihenPfad, ArbeitsordnerVorProgrammordner) {
   fs::create_directories(arbeit);
   fs::create_directories(programm / "Data");
   Schreibe(programm / "Data" / "Er.txt", "x");
+  // The working directory counts only for a program in its build tree.
+  Schreibe(programm / kBaubaumMarke, "");
 
   test::ArbeitsordnerWechsel wechsel(arbeit);
   // Only beside the executable.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ TEST(Befehlszeile, ErstesArgumentUndHilfeUeberall) {
       {{"--render", "a.png", "--summer-time"},
        Befehl::Fehler,
        "--summer-time gilt nur mit --time cet"},
+      {{"--render", "a.jpg"}, Befehl::Fehler, "--render schreibt nur PNG (.png), SVG (.svg)"},
+      {{"--render", "a.jpg", "--help"}, Befehl::Hilfe, ""},
   };
   for (const Fall& f : faelle) {
     std::string name;
@@ -119,6 +122,45 @@ TEST(StapelOptionen, FalscheWerte) {
     StapelOptionen o;
     const std::string fehler = StapelOptionenLesen(f.argumente, o);
     EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
+  }
+}
+
+// The suffix says the format, in any case; a name without one (a device,
+// a pipe) is PNG, and every other suffix is refused before a run starts.
+TEST(RenderOptionen, EndungWaehltDasFormat) {
+  const struct {
+    const char* datei;
+    std::optional<RenderFormat> format;
+  } faelle[] = {
+      {"a.png", RenderFormat::Png},
+      {"B.PNG", RenderFormat::Png},
+      {"/x/b.SVG", RenderFormat::Svg},
+      {"c.d.Pdf", RenderFormat::Pdf},
+      {"/dev/stdout", RenderFormat::Png},
+      {"bild", RenderFormat::Png},
+      {"bild.", RenderFormat::Png},
+      {"ordner.svg/bild", RenderFormat::Png},
+      {"a.jpg", std::nullopt},
+      {"a.JPEG", std::nullopt},
+      {"a.webp", std::nullopt},
+      {"a.svgz", std::nullopt},
+      {"a.png.gz", std::nullopt},
+      {"a.pn", std::nullopt},
+      {"ordner.png/a.tif", std::nullopt},
+      {".bashrc", std::nullopt},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    EXPECT_EQ(RenderFormatAusName(f.datei), f.format);
+    RenderOptionen o;
+    const std::string fehler = RenderOptionenLesen({f.datei}, o);
+    if (f.format) {
+      EXPECT_EQ(fehler, "");
+    } else {
+      EXPECT_EQ(fehler, std::string("--render schreibt nur PNG (.png), SVG (.svg) oder PDF "
+                                    "(.pdf), nicht ") +
+                            f.datei);
+    }
   }
 }
 

@@ -120,19 +120,25 @@ TEST(RenderAnsicht, JedeAnsichtsoptionWirkt) {
   }
 }
 
-// The suffix chooses the format; any other suffix (or none) gives PNG.
+// The suffix chooses the format, a name without one gives PNG; another
+// suffix is refused and nothing is written under it.
 TEST(RenderSpeichern, FormatNachDerEndung) {
   const ErdReihen& reihen = test::EchteReihen().reihen;
   const RenderErgebnis e = BildRendern(reihen, Optionen("time-circle", 1, 5));
   test::TempOrdner tmp;
   const struct {
     const char* name;
-    const char* anfang;
-  } faelle[] = {{"a.svg", "<?xml"},   {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"},
-                {"d.png", "\x89PNG"}, {"e", "\x89PNG"},   {"f.jpg", "\x89PNG"}};
+    const char* anfang;  // null: refused
+  } faelle[] = {{"a.svg", "<?xml"}, {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"},  {"d.png", "\x89PNG"},
+                {"e", "\x89PNG"},   {"f.jpg", nullptr}, {"g.webp", nullptr}, {"h.svgz", nullptr}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     const fs::path datei = tmp.Pfad() / f.name;
+    if (f.anfang == nullptr) {
+      EXPECT_EQ(ErgebnisSpeichern(e, datei.string()), "nur PNG (.png), SVG (.svg) oder PDF (.pdf)");
+      EXPECT_FALSE(fs::exists(datei));
+      continue;
+    }
     ASSERT_EQ(ErgebnisSpeichern(e, datei.string()), "");
     std::ifstream ein(datei, std::ios::binary);
     const std::string inhalt(std::istreambuf_iterator<char>(ein), {});

@@ -122,6 +122,25 @@ TEST(Stapel, FalscheArgumenteZeigenDieBenutzung) {
   }
 }
 
+// A picture name whose suffix --render cannot write: status 2 before any
+// run, a German message naming the three formats, and no file.
+TEST(Stapel, RenderMitFremderEndung) {
+  for (const char* name : {"bild.jpg", "bild.WEBP", "bild.svgz", "bild.Png.gz"}) {
+    SCOPED_TRACE(name);
+    TempOrdner ordner;
+    const Ergebnis e = Velmora(std::string("--render ") + name, ordner.Pfad().string());
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler.rfind(std::string("velmora: --render schreibt nur PNG (.png), SVG (.svg) "
+                                         "oder PDF (.pdf), nicht ") +
+                                 name + "\n",
+                             0),
+              0u)
+        << e.fehler;
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.Pfad()));
+  }
+}
+
 // Minutes since midnight of "hh:mm".
 int Minuten(const std::string& hhmm) {
   return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3));

@@ -5,7 +5,7 @@
 #
 #   velmora_e2e.sh VELMORA-EXE SCHLIESSEN-EXE ARBEITSORDNER
 #
-# Start screen, "Weiter", "&Start" (Alt+S in the control panel), a few
+# Window class and icon, start screen, "Weiter", "&Start" (Alt+S in the control panel), a few
 # frames, F4 from the control panel, "&Start" again, closing the main
 # window during the run: exit status 0. Then the program without its data
 # files: the error box "Fehler", no main window, status 1.
@@ -16,7 +16,7 @@ exe=$1
 schliessen=$2
 arbeit=$3
 
-for werkzeug in Xvfb xdotool import convert; do
+for werkzeug in Xvfb xdotool xprop import convert; do
   if ! command -v "$werkzeug" >/dev/null; then
     echo "übersprungen: $werkzeug fehlt (scripts/setup installiert es)"
     exit 77
@@ -103,6 +103,13 @@ haupt=$(fenster '^ VELMORA$')
 [[ -n $haupt ]] || fehler "kein Hauptfenster \" VELMORA\""
 eval "$(xdotool getwindowgeometry --shell "$haupt")"
 echo "Hauptfenster $haupt: ${WIDTH}x${HEIGHT}+${X}+${Y}"
+
+schritt "Fensterklasse und Symbol"
+# The class the desktop entry's StartupWMClass names, and an icon even
+# where no icon theme has one.
+klasse=$(xprop -id "$haupt" WM_CLASS)
+[[ $klasse == 'WM_CLASS(STRING) = "velmora", "Velmora"' ]] || fehler "falsche Fensterklasse: $klasse"
+xprop -id "$haupt" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fehler "das Fenster hat kein Symbol"
 
 schritt "Startbildschirm"
 nicht_schwarz() { (($(hellstes "$1") > 0)); }

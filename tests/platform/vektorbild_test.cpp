@@ -208,6 +208,105 @@ TEST(Vektorbild, PdfSeiteInBildgroesse) {
   }
 }
 
+// Every font-family attribute names a list that ends in the generic
+// family; the pictures' Arial comes with Liberation Sans, its metric twin.
+TEST(Vektorbild, SvgNenntErsatzschriften) {
+  const Bilderliste bilder;
+  const Gezeigt g = BildNachSchritt(bilder, "day-arc", 1, 640, 480);
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(SvgSchreiben(puffer, g.zeichnung, bilder));
+  std::set<QString> familien;
+  QXmlStreamReader xml(puffer.data());
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto wert = xml.attributes().value(QLatin1String("font-family"));
+    if (!wert.isNull()) familien.insert(wert.toString());
+  }
+  ASSERT_FALSE(xml.hasError());
+  ASSERT_FALSE(familien.empty());
+  for (const QString& f : familien) {
+    EXPECT_TRUE(f.endsWith(QLatin1String("sans-serif"))) << f.toStdString();
+  }
+  EXPECT_EQ(familien.count(QStringLiteral("Arial, Liberation Sans, sans-serif")), 1u);
+  EXPECT_EQ(familien.count(QStringLiteral("Arial")), 0u);
+}
+
+// Every in-use entry of the PDF's cross-reference table points at its
+// object: "N 0 obj" at that offset.
+bool QuerverweiseStimmen(const QByteArray& pdf) {
+  const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+  if (xref < 0) return false;
+  QList<QByteArray> zeilen = pdf.mid(xref + 6).split('\n');
+  if (zeilen.size() < 2) return false;
+  const QList<QByteArray> kopf = zeilen[0].trimmed().split(' ');
+  if (kopf.size() != 2) return false;
+  const int erstes = kopf[0].toInt();
+  const int anzahl = kopf[1].toInt();
+  if (anzahl < 2 || zeilen.size() < anzahl + 1) return false;
+  for (int i = 0; i < anzahl; ++i) {
+    const QList<QByteArray> eintrag = zeilen[i + 1].trimmed().split(' ');
+    if (eintrag.size() != 3) return false;
+    if (eintrag[2] != "n") continue;
+    const qsizetype stelle = eintrag[0].toLongLong();
+    if (!pdf.mid(stelle).startsWith(QByteArray::number(erstes + i) + " 0 obj")) return false;
+  }
+  return true;
+}
+
+// The same picture gives the same PDF bytes: no creation date, unless
+// SOURCE_DATE_EPOCH (whole seconds since 1970) sets one, in UTC. The file
+// stays sound either way.
+TEST(Vektorbild, PdfOhneZeitstempelAusserMitSourceDateEpoch) {
+  const Bilderliste bilder;
+  const Gezeigt g = BildNachSchritt(bilder, "horizon-circle", 1, 320, 256);
+  const QByteArray vorher = qgetenv("SOURCE_DATE_EPOCH");
+  const bool gesetzt = qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH");
+  const auto pdf = [&] {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(PdfSchreiben(puffer, g.zeichnung, bilder));
+    return puffer.data();
+  };
+  const struct {
+    const char* epoche;  // null: unset
+    const char* datum;   // null: no date
+  } faelle[] = {
+      {nullptr, nullptr},
+      {"1700000000", "/CreationDate (D:20231114221320Z)"},
+      {"0", "/CreationDate (D:19700101000000Z)"},
+      {"253402300799", "/CreationDate (D:99991231235959Z)"},
+      {"", nullptr},
+      {"gestern", nullptr},
+      {"-5", nullptr},
+      {"1e9", nullptr},
+      {"253402300800", nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.epoche ? f.epoche : "(unset)");
+    if (f.epoche != nullptr) {
+      qputenv("SOURCE_DATE_EPOCH", f.epoche);
+    } else {
+      qunsetenv("SOURCE_DATE_EPOCH");
+    }
+    const QByteArray erstes = pdf();
+    EXPECT_EQ(pdf(), erstes);
+    EXPECT_TRUE(QuerverweiseStimmen(erstes));
+    EXPECT_TRUE(erstes.endsWith("%%EOF\n"));
+    if (f.datum != nullptr) {
+      EXPECT_TRUE(erstes.contains(f.datum));
+      EXPECT_EQ(erstes.count("/CreationDate"), 1);
+    } else {
+      EXPECT_FALSE(erstes.contains("/CreationDate"));
+    }
+  }
+  if (gesetzt) {
+    qputenv("SOURCE_DATE_EPOCH", vorher);
+  } else {
+    qunsetenv("SOURCE_DATE_EPOCH");
+  }
+}
+
 TEST(Vektorbild, FormatNachEndung) {
   EXPECT_EQ(BildformatVonName("a.png"), Bildformat::Png);
   EXPECT_EQ(BildformatVonName("/x/B.SVG"), Bildformat::Svg);

@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 #include "run/kern.h"
@@ -22,6 +25,8 @@ namespace {
 // Client area: an outer size of 194 x 511 less a usual window frame.
 constexpr int kClientBreite = 186;
 constexpr int kClientHoehe = 484;
+// The bottom edge of the lowest control ("Stop").
+constexpr int kUntersterKnopf = 470;
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -187,6 +192,26 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
   Aktualisieren();
   // The first control in tab order has the focus when the window opens.
   t.start->setFocus(Qt::OtherFocusReason);
+  if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+    AnHoeheAnpassen(schirm->availableGeometry().bottom() + 1);
+  }
+}
+
+void BedienfeldFenster::AnHoeheAnpassen(int bildschirmUnten) {
+  // Below its place at the top the panel needs its height; on a low
+  // screen (a projector at 640 x 480) the rows move closer together, so
+  // that "Stop" stays on the screen. The controls keep their size.
+  const int platz = bildschirmUnten - y() - 4;
+  if (platz >= kClientHoehe) return;
+  const double faktor = std::max(0.6, static_cast<double>(platz) / kClientHoehe);
+  int unten = 0;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    w->move(w->x(), static_cast<int>(std::lround(w->y() * faktor)));
+    unten = std::max(unten, w->geometry().bottom() + 1);
+  }
+  // The margin below the last control shrinks with the rest.
+  const int rand = static_cast<int>(std::lround((kClientHoehe - kUntersterKnopf) * faktor));
+  setFixedSize(kClientBreite, std::min(kClientHoehe, unten + rand));
 }
 
 BedienfeldFenster::~BedienfeldFenster() {

@@ -17,6 +17,9 @@ class BedienfeldFenster : public QWidget {
   // into the widgets without raising any handler.
   void Aktualisieren();
   void ReglerFokus();
+  // Fits the panel above a screen bottom at `bildschirmUnten` (global y):
+  // on a screen too low for it the rows move closer together.
+  void AnHoeheAnpassen(int bildschirmUnten);
 
  private:
   struct Teile;

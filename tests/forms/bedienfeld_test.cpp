@@ -141,6 +141,33 @@ TEST_F(BedienfeldTest, SteuerelementeAnIhrenPlaetzen) {
   }
 }
 
+// On a projector's 640 x 480 screen the panel fits above the bottom: the
+// rows move closer, the controls keep their size and order, none overlaps
+// another, and "Stop" is inside the panel and the screen.
+TEST_F(BedienfeldTest, NiedrigerBildschirmRueckenDieZeilenZusammen) {
+  const QSize vorher = fenster.size();
+  fenster.AnHoeheAnpassen(600);  // room enough: nothing changes
+  EXPECT_EQ(fenster.size(), vorher);
+
+  fenster.AnHoeheAnpassen(480);
+  EXPECT_LE(fenster.y() + fenster.height(), 480);
+  const QWidget* ende = fenster.findChild<QWidget*>("ButtonEnde");
+  ASSERT_NE(ende, nullptr);
+  EXPECT_EQ(ende->size(), QSize(129, 30));
+  const QList<QWidget*> teile = fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* w : teile) {
+    EXPECT_TRUE(fenster.rect().contains(w->geometry())) << S(w->objectName());
+  }
+  const char* reihe[] = {"Regler", "Laufart", "ButtonBerechnen", "ButtonPause", "ButtonEinzel",
+                         "ButtonEnde"};
+  for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) {
+    const QWidget* oben = fenster.findChild<QWidget*>(reihe[i]);
+    const QWidget* unten = fenster.findChild<QWidget*>(reihe[i + 1]);
+    ASSERT_TRUE(oben && unten) << reihe[i];
+    EXPECT_LT(oben->geometry().bottom(), unten->geometry().top()) << reihe[i];
+  }
+}
+
 TEST_F(BedienfeldTest, BeschriftungenMitIhrenLeerzeichen) {
   const struct {
     const char* name;

@@ -457,9 +457,12 @@ class HilfeBrowser : public QTextBrowser {
   int regeln_ = 0;  // in the page's style sheets and those read
 };
 
+void HilfePlatzieren(QWidget& fenster, QWidget* eltern);
+
 class HilfeFenster : public QWidget {
  public:
-  explicit HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window), anzeige_(new HilfeBrowser) {
+  explicit HilfeFenster(QWidget* eltern)
+      : QWidget(eltern, Qt::Window), anzeige_(new HilfeBrowser), eltern_(eltern) {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral(" Hilfe zu Velmora"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -472,8 +475,28 @@ class HilfeFenster : public QWidget {
   }
   HilfeBrowser* anzeige() const { return anzeige_; }
 
+ protected:
+  // A window manager puts its frame around the window only once it is
+  // shown: then the window is placed again with the frame's real size, so
+  // that the frame leaves the main menu free and stays on the screen.
+  bool event(QEvent* ereignis) override {
+    const bool ergebnis = QWidget::event(ereignis);
+    const auto art = ereignis->type();
+    if ((art == QEvent::Show || art == QEvent::Move || art == QEvent::WindowActivate) &&
+        windowHandle() != nullptr && windowHandle()->frameMargins() != rahmen_ && !platzierend_) {
+      rahmen_ = windowHandle()->frameMargins();
+      platzierend_ = true;
+      HilfePlatzieren(*this, eltern_);
+      platzierend_ = false;
+    }
+    return ergebnis;
+  }
+
  private:
   HilfeBrowser* anzeige_;
+  QPointer<QWidget> eltern_;
+  QMargins rahmen_;
+  bool platzierend_ = false;
 };
 
 // The help page as the viewer gets it: a regular file of at most

@@ -12,13 +12,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
@@ -535,6 +538,20 @@ bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
   }
   if (ereignis->type() == QEvent::Hide) FokusNachModalemFenster(objekt);
   return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void HauptFenster::moveEvent(QMoveEvent* ereignis) {
+  QMainWindow::moveEvent(ereignis);
+  TitelleisteAufDemSchirm();
+}
+
+void HauptFenster::TitelleisteAufDemSchirm() {
+  if (isMaximized() || isFullScreen() || windowHandle() == nullptr || screen() == nullptr) return;
+  const QRect frei = screen()->availableGeometry();
+  const QMargins rahmen = windowHandle()->frameMargins();
+  if (rahmen.top() <= 0 || frameGeometry().top() >= frei.top()) return;
+  const int hoehe = std::min(height(), frei.height() - rahmen.top() - rahmen.bottom());
+  setGeometry(x(), frei.top() + rahmen.top(), width(), std::max(hoehe, 1));
 }
 
 void HauptFenster::FokusNachModalemFenster(QObject* objekt) {

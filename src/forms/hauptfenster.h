@@ -63,6 +63,7 @@ class HauptFenster : public QMainWindow {
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void moveEvent(QMoveEvent* ereignis) override;
 
  private:
   struct Teile;
@@ -70,6 +71,9 @@ class HauptFenster : public QMainWindow {
 
   void MenueAnlegen();
   void FokusNachModalemFenster(QObject* objekt);
+  // A window manager's caption above the screen's top (the window restored
+  // from maximised to the screen-sized normal geometry) comes back down.
+  void TitelleisteAufDemSchirm();
   void MenueAbgleichen();
   // The "Datei" items: picture items once a frame is shown, the data item
   // while the listing has rows.

@@ -109,7 +109,17 @@ schritt "Fensterklasse und Symbol"
 # where no icon theme has one.
 klasse=$(xprop -id "$haupt" WM_CLASS)
 [[ $klasse == 'WM_CLASS(STRING) = "velmora", "Velmora"' ]] || fehler "falsche Fensterklasse: $klasse"
-xprop -id "$haupt" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fehler "das Fenster hat kein Symbol"
+# The icon property may follow the window's mapping by a moment (slower
+# under the sanitizers): look again for up to ten seconds.
+symbol=
+for _ in $(seq 50); do
+  if xprop -id "$haupt" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then
+    symbol=ja
+    break
+  fi
+  sleep 0.2
+done
+[[ -n $symbol ]] || fehler "das Fenster hat kein Symbol"
 
 schritt "Startbildschirm"
 nicht_schwarz() { (($(hellstes "$1") > 0)); }

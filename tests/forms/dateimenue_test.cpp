@@ -76,6 +76,19 @@ class DateimenueTest : public ::testing::Test {
             Aktion("Datenspeichern1")->isEnabled()};
   }
   const QImage& Gezeigt() { return fenster->Flaeche().Gezeigt(); }
+  // Triggers the item and gives the text of the message box it shows (and
+  // closes); empty when it shows none.
+  QString MeldungBei(const char* aktion) {
+    QString meldung;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      meldung = box->text();
+      box->accept();
+    });
+    Aktion(aktion)->trigger();
+    return meldung;
+  }
 
   // A run at full speed; `tun` runs once at the message processing after
   // step `schritt`; the run is stopped there when `stoppen`.
@@ -279,14 +292,7 @@ TEST_F(DateimenueTest, SpeicherfehlerMitMeldung) {
   Lauf(
       3, [] {}, true);
   ziel = tmp.filePath("fehlt/liste.txt");
-  QString meldung;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    meldung = box->text();
-    box->accept();
-  });
-  Aktion("Datenspeichern1")->trigger();
+  const QString meldung = MeldungBei("Datenspeichern1");
   EXPECT_TRUE(meldung.contains(QStringLiteral("konnte nicht gespeichert werden")))
       << meldung.toStdString();
   EXPECT_TRUE(meldung.contains(QStringLiteral("liste.txt")));
@@ -309,14 +315,7 @@ TEST_F(DateimenueTest, VollerDatentraegerMitMeldung) {
   DateiAnlegen(platte.Pfad() / "liste.txt", alt);
   ASSERT_GT(platte.Fuellen(), 0);
   ziel = QString::fromStdString((platte.Pfad() / "liste.txt").string());
-  QString meldung;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    meldung = box->text();
-    box->accept();
-  });
-  Aktion("Datenspeichern1")->trigger();
+  const QString meldung = MeldungBei("Datenspeichern1");
   EXPECT_EQ(meldung, QDir::toNativeSeparators(ziel) +
                          QStringLiteral(" konnte nicht gespeichert werden.\nDie Datei lässt sich "
                                         "nicht schreiben: Kein Platz mehr auf dem Datenträger."));

@@ -14,6 +14,7 @@
 
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
+#include "astro/sonnenstand.h"
 #include "testhilfe.h"
 
 namespace velmora {
@@ -122,6 +123,50 @@ TEST(ReferenzTest, AufUnterWieEphem) {
                 a->Rms(), a->anzahl, a->grenze);
     EXPECT_LE(a->groesste, a->grenze) << a->name << ", worst at: " << a->wo;
   }
+}
+
+// The Sun's place at an instant: at PyEphem's rise and set the centre
+// stands at the standard altitude in the azimuth PyEphem gives, at its
+// transit at the noon altitude.
+TEST(ReferenzTest, SonnenstandWieEphem) {
+  ASSERT_TRUE(test::EchteReihen().ok());
+  Sonnenrechner sonne(test::EchteReihen().reihen);
+  Abweichung hoehe("altitude (deg)", 0.02);
+  Abweichung azimut("azimuth (deg)", 0.02);
+  for (const Referenzzeile& z : ReferenzLesen()) {
+    const double tag = JulianischerTag(z.j, z.m, z.t);
+    const auto stand = [&](double minuten) {
+      return SonnenstandRechnen(sonne, {tag + minuten / 1440.0, z.breite, z.laenge});
+    };
+    hoehe.Dazu(stand(z.kulmination).Hoehe - z.mittagshoehe, z.text);
+    if (!z.aufUnter) continue;
+    const Sonnenstand auf = stand(z.aufgang);
+    const Sonnenstand unter = stand(z.untergang);
+    hoehe.Dazu(auf.Hoehe - z.h0, z.text);
+    hoehe.Dazu(unter.Hoehe - z.h0, z.text);
+    azimut.Dazu(auf.AzimutNord - z.azAufgang, z.text);
+    azimut.Dazu(unter.AzimutNord - z.azUntergang, z.text);
+  }
+  for (const Abweichung* a : {&hoehe, &azimut}) {
+    std::printf("%-28s max %.4f  rms %.4f  (%d values, bound %.2f)\n", a->name, a->groesste,
+                a->Rms(), a->anzahl, a->grenze);
+    EXPECT_LE(a->groesste, a->grenze) << a->name << ", worst at: " << a->wo;
+  }
+}
+
+// Mean refraction: about 29' at the horizon, 5.4' at 10 degrees, none at
+// the zenith and below -1 degree; added only when asked for.
+TEST(ReferenzTest, Refraktion) {
+  EXPECT_NEAR(Refraktion(0) * 60, 28.98, 0.05);
+  EXPECT_NEAR(Refraktion(10) * 60, 5.41, 0.05);
+  EXPECT_NEAR(Refraktion(90), 0, 1e-4);
+  EXPECT_EQ(Refraktion(-2), 0);
+  ASSERT_TRUE(test::EchteReihen().ok());
+  Sonnenrechner sonne(test::EchteReihen().reihen);
+  SonnenstandEingabe ein{JulianischerTag(2014, 6, 21) + 0.5, 53.5, -10};
+  const double ohne = SonnenstandRechnen(sonne, ein).Hoehe;
+  ein.Refraktion = true;
+  EXPECT_NEAR(SonnenstandRechnen(sonne, ein).Hoehe - ohne, Refraktion(ohne), 1e-12);
 }
 
 }  // namespace

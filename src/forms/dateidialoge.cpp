@@ -22,7 +22,6 @@
 #include <string_view>
 #include <utility>
 
-#include "daten/schreiben.h"
 #include "daten/systemfehler.h"
 #include "platform/druck.h"
 
@@ -144,17 +143,20 @@ bool PdfUmweg::Abschliessen(QString& fehler) {
     // chosen one is untouched.
     ::unlink(tempPfad.c_str());
     fehler = !QFileInfo::exists(ziel_)
-                 ? QStringLiteral("Die PDF-Datei kam unvollständig heraus (ist der Datenträger "
-                                  "voll?) und wurde verworfen.")
-                 : QStringLiteral("Die PDF-Datei kam unvollständig heraus (ist der Datenträger "
-                                  "voll?) und wurde verworfen; die ältere Datei bleibt, wie sie "
-                                  "war.");
+                 ? QStringLiteral(
+                       "Die PDF-Datei kam unvollständig heraus (ist der Datenträger "
+                       "voll?) und wurde verworfen.")
+                 : QStringLiteral(
+                       "Die PDF-Datei kam unvollständig heraus (ist der Datenträger "
+                       "voll?) und wurde verworfen; die ältere Datei bleibt, wie sie "
+                       "war.");
     return false;
   }
   const auto aufgeben = [&](const char* schritt, int fehlernummer) {
     ::unlink(tempPfad.c_str());
-    fehler = QStringLiteral("Die PDF-Datei lässt sich nicht %1: %2.")
-                 .arg(QString::fromLatin1(schritt), QString::fromStdString(Systemfehler(fehlernummer)));
+    fehler =
+        QStringLiteral("Die PDF-Datei lässt sich nicht %1: %2.")
+            .arg(QString::fromLatin1(schritt), QString::fromStdString(Systemfehler(fehlernummer)));
     return false;
   };
   // On the disk before it replaces the old file, with the old file's
@@ -202,23 +204,14 @@ bool PdfDateiPruefen(const QString& datei, QString& fehler) {
   if (ganz) return true;
   // A half PDF opens in no reader: away with it.
   const int geloescht = ::unlink(pfad.c_str()) == 0 ? 0 : errno;
-  fehler = geloescht == 0
-               ? QStringLiteral(
-                     "Die PDF-Datei ist unvollständig (ist der Datenträger voll?) und wurde gelöscht.")
-               : QStringLiteral(
-                     "Die PDF-Datei ist unvollständig (ist der Datenträger voll?); sie ließ sich "
-                     "nicht löschen: %1.")
-                     .arg(QString::fromStdString(Systemfehler(geloescht)));
-  return false;
-}
-
-bool DateiSchreiben(const QString& datei, const QByteArray& inhalt, QString& fehler) {
-  const SchreibErgebnis e =
-      DateiGanzSchreiben(QFile::encodeName(datei).toStdString(),
-                         std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
-                         Schreibmodus::NurRegulaer);
-  if (e.ok()) return true;
-  fehler = QString::fromStdString(SchreibMeldung(e));
+  fehler =
+      geloescht == 0
+          ? QStringLiteral(
+                "Die PDF-Datei ist unvollständig (ist der Datenträger voll?) und wurde gelöscht.")
+          : QStringLiteral(
+                "Die PDF-Datei ist unvollständig (ist der Datenträger voll?); sie ließ sich "
+                "nicht löschen: %1.")
+                .arg(QString::fromStdString(Systemfehler(geloescht)));
   return false;
 }
 

@@ -32,6 +32,7 @@
 #include "output/bildunterschrift.h"
 #include "output/csvliste.h"
 #include "platform/bildflaeche.h"
+#include "platform/dateischreiben.h"
 #include "platform/druck.h"
 #include "platform/vektorbild.h"
 #include "run/kern.h"

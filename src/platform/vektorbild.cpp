@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-#include "daten/schreiben.h"
+#include "platform/dateischreiben.h"
 
 namespace velmora {
 
@@ -151,9 +151,10 @@ bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste
   // Pixels at 96 per inch; a picture too large for a page at that size
   // gets more pixels per inch.
   const double zoll = std::max(breite, hoehe) / static_cast<double>(kDpi);
-  const int dpi = zoll * 72 <= kGroesstePdfSeite
-                      ? kDpi
-                      : static_cast<int>(std::ceil(std::max(breite, hoehe) * 72 / kGroesstePdfSeite));
+  const int dpi =
+      zoll * 72 <= kGroesstePdfSeite
+          ? kDpi
+          : static_cast<int>(std::ceil(std::max(breite, hoehe) * 72 / kGroesstePdfSeite));
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
@@ -162,8 +163,9 @@ bool PdfSchreiben(QIODevice& ziel, const Zeichnung& zeichnung, const Bilderliste
   pdf.setTitle(QStringLiteral("Velmora"));
   pdf.setResolution(dpi);
   const QSizeF punkte(breite * 72.0 / dpi, hoehe * 72.0 / dpi);
-  pdf.setPageLayout(QPageLayout(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                QPageLayout::Portrait, QMarginsF()));
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                  QPageLayout::Portrait, QMarginsF()));
   QPainter maler;
   if (!maler.begin(&pdf)) return false;
   // The device's pixels may differ a little from the picture's after
@@ -199,13 +201,7 @@ bool BildSpeichern(const QString& datei, Bildformat format, const QImage& bild,
     fehler = QStringLiteral("Das Bild ließ sich nicht schreiben.");
     return false;
   }
-  const SchreibErgebnis e =
-      DateiGanzSchreiben(QFile::encodeName(datei).toStdString(),
-                         std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
-                         Schreibmodus::NurRegulaer);
-  if (e.ok()) return true;
-  fehler = QString::fromStdString(SchreibMeldung(e));
-  return false;
+  return DateiSchreiben(datei, daten, fehler);
 }
 
 }  // namespace velmora

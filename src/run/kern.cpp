@@ -786,22 +786,22 @@ void Kern::AzimutbezugUmschalten() {
 
 void Kern::MezUmschalten() {
   z_.MEZ1.Checked = !z_.MEZ1.Checked;
-  ob_.MenueGeaendert();
-  DatenausgabefeldBeschriftung(z_);
-  ob_.DatenfensterGeaendert();
-  TageswerteNeuZeigen();
+  UhrUmgestellt();
 }
 
 void Kern::SommerzeitUmschalten() {
   z_.Sommerzeit1.Checked = !z_.Sommerzeit1.Checked;
-  ob_.MenueGeaendert();
-  DatenausgabefeldBeschriftung(z_);
-  ob_.DatenfensterGeaendert();
-  TageswerteNeuZeigen();
+  UhrUmgestellt();
 }
 
 void Kern::OrtszeitUmschalten() {
   z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
+  UhrUmgestellt();
+}
+
+// The menu, the time captions and, after a run, the day's values follow a
+// new clock.
+void Kern::UhrUmgestellt() {
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();

@@ -118,6 +118,7 @@ class Kern {
   void PauseOderEinzelschritt();
   void DatenZeigen();
   void TageswerteNeuZeigen();
+  void UhrUmgestellt();
   void JahreszeitSetzen();
   void ListenzeileSchreiben();
   struct Wendewinkel {

@@ -1,7 +1,10 @@
 // Writing the files of the "Datei" menu: a save on a disk that runs full
 // fails with a German message and leaves the old file as it was; a PDF
 // file printed to is checked afterwards and removed when it is broken.
+#include "platform/dateischreiben.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -10,7 +13,6 @@
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,9 @@ TEST(DateiSchreiben, VollerDatentraegerLaesstDieAlteDateiStehen) {
     ASSERT_GT(neu.size(), static_cast<qsizetype>(alt.size()) + frei);
     QString fehler;
     EXPECT_FALSE(DateiSchreiben(QString::fromStdString(datei.string()), neu, fehler));
-    EXPECT_EQ(fehler, QStringLiteral(
-                          "Die Datei lässt sich nicht schreiben: Kein Platz mehr auf dem Datenträger."));
+    EXPECT_EQ(fehler,
+              QStringLiteral(
+                  "Die Datei lässt sich nicht schreiben: Kein Platz mehr auf dem Datenträger."));
     EXPECT_EQ(DateiInhalt(datei), alt);
     EXPECT_EQ(platte.Namen(), (std::set<std::string>{"fuellung", "liste.csv"}));
 
@@ -99,8 +102,10 @@ TEST(PdfDateiPruefen, GanzeDateiJaAbgeschnitteneNein) {
     QString grund;
     const bool ok = PdfDateiPruefen(datei, grund);
     EXPECT_FALSE(fs::exists(pfad));
-    EXPECT_EQ(grund, QStringLiteral(
-                         "Die PDF-Datei ist unvollständig (ist der Datenträger voll?) und wurde gelöscht."));
+    EXPECT_EQ(
+        grund,
+        QStringLiteral(
+            "Die PDF-Datei ist unvollständig (ist der Datenträger voll?) und wurde gelöscht."));
     return !ok;
   };
   EXPECT_TRUE(kaputt(ganz.substr(0, 4096)));

@@ -25,8 +25,8 @@ std::string Modus(const Laufzustand& z) {
 
 // The rise and set item that chose the standard altitude.
 std::string Hoehenwahl(const Laufzustand& z) {
-  if (z.AufUnter2.Checked) return "A/U auf Mittelpunkt Sonne";
-  if (z.AufUnter3.Checked) return "A/U Mp So. ohne Refraktion";
+  if (z.Eingabe.Hoehenart == Standardhoehenart::Mittelpunkt) return "A/U auf Mittelpunkt Sonne";
+  if (z.Eingabe.Hoehenart == Standardhoehenart::Geometrisch) return "A/U Mp So. ohne Refraktion";
   return "Auf/-Untergang \"normal\"";
 }
 
@@ -36,15 +36,18 @@ std::string Bildunterschrift(const Laufzustand& z) {
   if (z.Steuerung.StartbildAktiv) return "Startbild";
   const char t = z.Daten.Dezimaltrenner;
   // Longitude counts West positive.
-  const std::string breite = Allgemein(z.Eingabe.GeoBreite < 0 ? -z.Eingabe.GeoBreite : z.Eingabe.GeoBreite, t) + "° " +
-                             (z.Eingabe.GeoBreite < 0 ? "S" : "N");
-  const std::string laenge = Allgemein(z.Eingabe.GeoLaenge < 0 ? -z.Eingabe.GeoLaenge : z.Eingabe.GeoLaenge, t) + "° " +
-                             (z.Eingabe.GeoLaenge > 0 ? "W" : "O");
+  const std::string breite =
+      Allgemein(z.Eingabe.GeoBreite < 0 ? -z.Eingabe.GeoBreite : z.Eingabe.GeoBreite, t) + "° " +
+      (z.Eingabe.GeoBreite < 0 ? "S" : "N");
+  const std::string laenge =
+      Allgemein(z.Eingabe.GeoLaenge < 0 ? -z.Eingabe.GeoLaenge : z.Eingabe.GeoLaenge, t) + "° " +
+      (z.Eingabe.GeoLaenge > 0 ? "W" : "O");
   const std::string zeit =
       z.Lauf.Zeitbezeichnung.empty() ? ZeitbezeichnungWaehlen(z) : z.Lauf.Zeitbezeichnung;
   return Modus(z) + kPunkt + "Breite " + breite + ", Länge " + laenge + kPunkt + "Startdatum " +
-         DatumText(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag, t) + kPunkt + "Zeit " + zeit + kPunkt +
-         "Standardhöhe " + Fest(z.Eingabe.Standardhoehe, 4, t) + "° (" + Hoehenwahl(z) + ")";
+         DatumText(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag, t) + kPunkt +
+         "Zeit " + zeit + kPunkt + "Standardhöhe " + Fest(z.Eingabe.Standardhoehe, 4, t) + "° (" +
+         Hoehenwahl(z) + ")";
 }
 
 }  // namespace velmora

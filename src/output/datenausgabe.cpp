@@ -22,9 +22,16 @@ std::string Zeitbogen(const Laufzustand& z) {
 }
 
 // Suffix of the data window's time rows: the time scale of the menu.
-std::string Zeitskala(const Laufzustand& z) {
-  if (z.Ortszeit1.Checked) return "(OZ)";
-  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+std::string ZeitskalaText(const Laufzustand& z) {
+  switch (z.Eingabe.Uhr.Skala()) {
+    case Zeitskala::Ortszeit:
+      return "(OZ)";
+    case Zeitskala::Mez:
+      return "(MEZ)";
+    case Zeitskala::Ut:
+      break;
+  }
+  return "(UT)";
 }
 
 // Caption of a time row under summer time: the scale of its own value.
@@ -46,18 +53,18 @@ bool Tagesausgabe(const Laufzustand& z) {
 }
 
 bool SommerzeitAnzeigen(const Laufzustand& z) {
-  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked;
+  return z.Eingabe.Uhr.MitSommerzeit();
 }
 
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
-  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
+  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : ZeitskalaText(z);
 }
 
 Listenbezug ListenbezugJetzt(const Laufzustand& z) {
   const std::string zeit = ZeitbezeichnungWaehlen(z);
   // As the azimuth captions: from the equator side with "Azimut auf S/N
   // beziehen", else from the other.
-  const bool nord = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  const bool nord = (z.Eingabe.GeoBreite >= 0) != AzimutAufSN(z.Eingabe);
   return {zeit.substr(1, zeit.size() - 2), nord ? "N" : "S"};
 }
 
@@ -70,7 +77,7 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d) {
 DatenfensterTexte Beschriftung(const Laufzustand& z) {
   DatenfensterTexte d = z.Daten.Datenfenster;
   if (Tagesausgabe(z)) {
-    const std::string zeit = Zeitskala(z);
+    const std::string zeit = ZeitskalaText(z);
     d.TitelDatum = "Datum";
     d.TitelAufgang = z.Texte.TextAzimutAufgang;
     d.TitelUntergang = z.Texte.TextAzimutUntergang;
@@ -102,7 +109,7 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
   auto& d = w.Werte;
   const char t = z.Daten.Dezimaltrenner;
   if (Tagesausgabe(z)) {
-    const double bezug = z.Eingabe.AzimutAufSN ? 0.0 : 180.0;
+    const double bezug = AzimutAufSN(z.Eingabe) ? 0.0 : 180.0;
     w.AzimutAufgangAnzeige = z.Heute.AzimutAufgang + bezug;
     w.AzimutUntergangAnzeige = z.Heute.AzimutUntergang + bezug;
     w.TextDatum = DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t);

@@ -27,7 +27,7 @@ class Kern {
   Kern(Laufzustand& z, Sonnenrechner& sonne, Oberflaeche& ob, Szene& szene)
       : z_(z), sonne_(sonne), ob_(ob), szene_(szene) {}
 
-  Laufzustand& Zustand() { return z_; }
+  const Laufzustand& Zustand() const { return z_; }
   Bedienfeld& Feld() { return feld_; }
   const Bedienfeld& Feld() const { return feld_; }
   // A run (or a start-screen set-up) is on the stack.
@@ -73,6 +73,11 @@ class Kern {
   void MezUmschalten();
   void SommerzeitUmschalten();
   void OrtszeitUmschalten();
+  // Setting a choice outright, as the batch mode does.
+  void UhrWaehlen(const Uhrwahl& uhr);
+  void AzimutbezugWaehlen(Azimutbezug bezug);
+  void StandardhoeheWaehlen(Standardhoehenart art);
+  void AnsichtWaehlen(const Ansichtswahl& ansicht);
   void StandardhoeheNormalWaehlen();
   void StandardhoeheMittelpunktWaehlen();
   void StandardhoeheGeometrischWaehlen();
@@ -138,6 +143,7 @@ class Kern {
   // Sets the mode and its four menu check marks.
   void ModusWaehlen(Darstellung modus);
   void HemisphaereSetzen();
+  void AnsichtUmschalten(bool Ansichtswahl::*schalter);
   bool Leerlauf();
   int ReglerPositionAusBreite() const;
   void Kreisradius();

@@ -128,9 +128,6 @@ const Eintrag kMenue[] = {
 constexpr const char* kSchrift = "MS Sans Serif";
 constexpr const char* kMemoHinweis = " Das Ausgabefeld läßt sich mit Ctrl+D aus- und einblenden ";
 
-// While a close waits for the run to return, how often it looks again.
-constexpr int kSchliessenPruefenMs = 10;
-
 const QStringList kBildFilter = {QStringLiteral("PNG-Bild (*.png)"),
                                  QStringLiteral("SVG-Grafik (*.svg)"),
                                  QStringLiteral("PDF-Dokument (*.pdf)")};
@@ -168,7 +165,7 @@ struct HauptFenster::Teile {
   QHash<const QAction*, const QAction*> oben;
   std::vector<std::pair<QAction*, Menuewahl>> gespiegelt;
 
-  QTimer schliessen;
+  bool geschlossen = false;
   bool bildAngefordert = false;
 };
 
@@ -226,6 +223,14 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->ob.fenster.weiter = weiter;
   t_->ob.fenster.menue = [this] { MenueAbgleichen(); };
   t_->ob.fenster.liste = [this] { DateiAbgleichen(); };
+  // A run started after the window closed has no window to go on in.
+  t_->ob.fenster.takt = [this] {
+    if (t_->geschlossen) {
+      t_->kern->LaufAbbrechen();
+    } else {
+      t_->kern->Takt();
+    }
+  };
 
   t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
@@ -241,14 +246,11 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
 
   MenueAnlegen();
-
-  t_->schliessen.setInterval(kSchliessenPruefenMs);
-  connect(&t_->schliessen, &QTimer::timeout, this, [this] { SchliessenNachLauf(); });
 }
 
 HauptFenster::~HauptFenster() {
   qApp->removeEventFilter(this);
-  t_->schliessen.stop();
+  t_->ob.fenster.takt = nullptr;
   t_->flaeche->beiGroesse = nullptr;
   t_->flaeche->beiBild = nullptr;
   t_->ob.fenster.menue = nullptr;
@@ -477,39 +479,30 @@ void HauptFenster::BildAnfordern() {
 
 void HauptFenster::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
+  t_->geschlossen = false;
   BildAnfordern();
 }
 
 void HauptFenster::closeEvent(QCloseEvent* ereignis) {
   Kern& kern = *t_->kern;
-  if (kern.Laeuft()) {
-    // The run loop still uses this window: stop it, close once it has
-    // returned.
+  if (kern.ImSchritt()) {
+    // A message box of the run is open (the close came from outside):
+    // stop the run and close once the box is gone.
     ereignis->ignore();
     kern.LaufBeenden();
-    t_->schliessen.start();
+    QTimer::singleShot(50, this, &QWidget::close);
     return;
   }
-  t_->schliessen.stop();
+  // A run ends at once; its next step never comes.
+  kern.LaufAbbrechen();
   kern.LaufBeenden();
   if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->hide();
   if (t_->ob.fenster.daten) t_->ob.fenster.daten->hide();
   if (t_->hinweis) t_->hinweis->hide();
   ereignis->accept();
+  t_->geschlossen = true;
   // The program ends with its main window, whatever other windows are open.
   QCoreApplication::quit();
-}
-
-void HauptFenster::SchliessenNachLauf() {
-  Kern& kern = *t_->kern;
-  if (!kern.Laeuft()) {
-    t_->schliessen.stop();
-    close();
-    return;
-  }
-  // A run started after the close request (a "Start" click in the same
-  // message processing) is stopped as well.
-  if (!t_->z.Steuerung.StopAngefordert) kern.LaufBeenden();
 }
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

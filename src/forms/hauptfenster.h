@@ -88,7 +88,6 @@ class HauptFenster : public QMainWindow {
                       const QStringList& endungen);
   void Fehler(const QString& titel, const QString& datei, const QString& grund);
   void BildAnfordern();
-  void SchliessenNachLauf();
 };
 
 }  // namespace velmora

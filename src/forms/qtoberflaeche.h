@@ -1,10 +1,11 @@
-// The run engine's port on Qt: message processing, waits and clocks, and
+// The run engine's port on Qt: the run's timer and clocks, and
 // the widgets of the main window and the other windows the run reaches.
 // Every widget may be missing (null); the port then leaves it out.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct QtFenster {
   std::function<void()> menue;
   // Called after the listing got a new header or row.
   std::function<void()> liste;
+  // Resumes the run (Kern::Takt).
+  std::function<void()> takt;
 };
 
 class QtOberflaeche : public Oberflaeche {
@@ -45,11 +48,10 @@ class QtOberflaeche : public Oberflaeche {
   std::vector<std::string> listenkopf;
   std::vector<std::string> listenzeilen;
 
-  void NachrichtenVerarbeiten() override;
-  // Waits while the windows keep painting and timers keep running; key and
-  // mouse input stays queued until the next NachrichtenVerarbeiten, so the
-  // run meets a click at its own message processing and not inside a wait.
-  void Schlafen(int millisekunden) override;
+  // The run goes on from this port's timer: the user's input acts between
+  // its steps.
+  bool Getaktet() const override { return true; }
+  void TaktAnfordern(int millisekunden) override;
   double Uhrzeit() override;
   LokalesDatum Heute() override;
 
@@ -80,7 +82,10 @@ class QtOberflaeche : public Oberflaeche {
   void DatenfensterGeaendert() override;
 
  private:
+  void Takten();
+
   QElapsedTimer uhr_;
+  QTimer takt_;
 };
 
 // A message text with the platform's line breaks (CR LF or a lone CR) as

@@ -42,21 +42,80 @@ void AzimutTexteWaehlen(Laufzustand& z) {
 
 // --- Run controller ---------------------------------------------------------
 
-void Kern::Hauptprozedur() {
+Laufschritte Kern::Hauptprozedur() {
   LaufEinrichten();
-  if (!EingabeUebernehmen()) return;
+  if (!EingabeUebernehmen()) co_return;
   if (z_.Steuerung.StartbildAktiv) {
     // The start screen only draws itself.
     szene_.Startbild();
-    return;
+    co_return;
   }
   LaufVorspann();
-  if (!EingabePruefen()) return;
+  if (!EingabePruefen()) co_return;
   if (z_.Eingabe.Modus == Darstellung::Horizontbogen && !z_.Steuerung.StopAngefordert) {
-    HorizontbogenSchleife();
+    co_yield HorizontbogenSchleife();
   } else {
-    TagesSchleife();
+    co_yield TagesSchleife();
   }
+}
+
+std::optional<Halt> Kern::Weiter() {
+  while (lauf_) {
+    imSchritt_ = true;
+    bool offen = false;
+    try {
+      offen = lauf_->Fortsetzen();
+    } catch (...) {
+      imSchritt_ = false;
+      lauf_.reset();
+      laeuft_ = false;
+      throw;
+    }
+    imSchritt_ = false;
+    if (offen) return lauf_->Aktuell();
+    lauf_.reset();
+    laeuft_ = false;
+    // "Start" during the run: the new run begins once the old one ended,
+    // so runs never overlap.
+    if (neustart_) {
+      neustart_ = false;
+      laeuft_ = true;
+      lauf_ = Hauptprozedur();
+    }
+  }
+  // A size reported after the run's last picture, or while its message box
+  // was open.
+  if (neueGroesse_) {
+    velmora::MetrikenFuerGroesse(z_, neueGroesse_->first, neueGroesse_->second);
+    BildNeuZeichnen();
+  }
+  return std::nullopt;
+}
+
+void Kern::Antreiben() {
+  while (const std::optional<Halt> halt = Weiter()) {
+    if (ob_.Getaktet()) {
+      ob_.TaktAnfordern(halt->art == Halt::Art::Warten ? halt->millisekunden : 0);
+      return;
+    }
+    if (halt->art == Halt::Art::Warten) {
+      ob_.Schlafen(halt->millisekunden);
+    } else {
+      ob_.NachrichtenVerarbeiten();
+    }
+  }
+}
+
+void Kern::Takt() {
+  if (!imSchritt_) Antreiben();
+}
+
+void Kern::LaufAbbrechen() {
+  if (!laeuft_ || imSchritt_) return;
+  LaufBeenden();
+  lauf_.reset();
+  laeuft_ = false;
+  neueGroesse_.reset();
 }
 
 // Picture size, the "Weiter" button, the run's flags and standard altitude,
@@ -224,32 +283,40 @@ void Kern::Wendewerte() {
   z.Metrik.Polarfall = juni.polar || dezember.polar;
 }
 
-void Kern::HorizontbogenSchleife() {
-  Laufzustand& z = z_;
+Laufschritte Kern::HorizontbogenSchleife() {
   for (;;) {
-    ob_.BildLoeschen();
-    if (neueGroesse_) GroesseUebernehmen();
-    if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
-    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
-    Wendewerte();
-    szene_.Horizontbogen();
-    szene_.ZentrumMarkieren();
-    if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
-    Datenausgabefeld(z);
-    ob_.DatenfensterGeaendert();
-    if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
-    ob_.BildZeigen();
-    gezeigt_ = Bildart::Horizontbogen;
-    ob_.NachrichtenVerarbeiten();
-    ob_.Schlafen(20);
-    if (z.Steuerung.StopAngefordert) return;
+    HorizontbogenBild();
+    co_yield Halt::Nachrichten();
+    co_yield Halt::Warten(20);
+    if (z_.Steuerung.StopAngefordert) co_return;
     // The idle clock starts with the first picture, as in the day loop.
-    if (!z.Steuerung.LeerlaufUhrGestartet) {
-      z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
-      z.Steuerung.LeerlaufUhrGestartet = true;
-    }
-    if (Leerlauf()) return;
+    LeerlaufUhrStarten();
+    if (Leerlauf()) co_return;
   }
+}
+
+// The horizon arc at the slider's latitude, and its values.
+void Kern::HorizontbogenBild() {
+  Laufzustand& z = z_;
+  ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
+  if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
+  if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
+  Wendewerte();
+  szene_.Horizontbogen();
+  szene_.ZentrumMarkieren();
+  if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
+  Datenausgabefeld(z);
+  ob_.DatenfensterGeaendert();
+  if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
+  ob_.BildZeigen();
+  gezeigt_ = Bildart::Horizontbogen;
+}
+
+void Kern::LeerlaufUhrStarten() {
+  if (z_.Steuerung.LeerlaufUhrGestartet) return;
+  z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.LeerlaufUhrGestartet = true;
 }
 
 void Kern::JahreszeitSetzen() {
@@ -285,14 +352,30 @@ void Kern::HemisphaereSetzen() {
   z_.Lauf.Nordhalbkugel = z_.Eingabe.GeoBreite >= 0;
 }
 
-void Kern::TagesSchleife() {
+// One pass a day: the wait the speed asks for, the day's values, the
+// user's input, the mode's picture and listing row, the input again, the
+// picture shown, pause and single step, the idle clock.
+Laufschritte Kern::TagesSchleife() {
   if (Kreismodus(z_)) KreisVorbereiten();
   while (z_.Lauf.Schritt < z_.Lauf.Schrittzahl) {
-    if (!TagBeginnen()) return;
+    TagBeginnen();
+    co_yield Halt::Warten(Wartezeit());
+    TagRechnen();
+    co_yield Halt::Nachrichten();
+    if (!AufloesungUnveraendert()) co_return;
     if (z_.Eingabe.Modus == Darstellung::Tagesbogen && !z_.Steuerung.StopAngefordert)
       TagesbogenSchritt();
     if (Kreismodus(z_) && !z_.Steuerung.StopAngefordert) KreisSchritt();
-    if (!SchrittAbschliessen()) return;
+    co_yield Halt::Nachrichten();
+    if (z_.Steuerung.StopAngefordert) co_return;
+    BildAbschliessen();
+    if (z_.Steuerung.Pausiert) {
+      co_yield Halt::Warten(10);
+      PauseOderEinzelschritt();
+    } else {
+      z_.Steuerung.TagWiederholt = false;
+    }
+    if (!TagAbschliessen()) co_return;
   }
   // The open-ended variants stop at the last year the program computes;
   // without a word the run would seem to have stalled.
@@ -316,10 +399,9 @@ void Kern::Kreisradius() {
   m.KreisRadius = Runde(m.KreisRadiusExakt);
 }
 
-// A new picture: the day's date and seasonal flags, the wait the speed
-// asks for, the day's rise and set, pending messages. False when the screen
-// resolution changed.
-bool Kern::TagBeginnen() {
+// A new picture: the back buffer cleared, the day's date and seasonal
+// flags.
+void Kern::TagBeginnen() {
   Laufzustand& z = z_;
   ob_.BildLoeschen();
   if (neueGroesse_) GroesseUebernehmen();
@@ -328,23 +410,35 @@ bool Kern::TagBeginnen() {
   z.Lauf.Monat = datum.Monat;
   z.Lauf.Tag = datum.Tag;
   JahreszeitSetzen();
+}
 
-  const bool geschwindigkeit = z.Eingabe.Modus == Darstellung::Tagesbogen ||
-                               (Kreismodus(z) && z.Eingabe.Laufart != Laufvariante::Dauerlauf);
-  ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
+// The wait before a day: from the speed slider, except where the slider
+// sets the latitude.
+int Kern::Wartezeit() const {
+  const bool geschwindigkeit = z_.Eingabe.Modus == Darstellung::Tagesbogen ||
+                               (Kreismodus(z_) && z_.Eingabe.Laufart != Laufvariante::Dauerlauf);
+  return geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20;
+}
+
+// The day's rise and set, and the circle angle of its rise.
+void Kern::TagRechnen() {
+  Laufzustand& z = z_;
   ++z.Lauf.Schritt;
   AufUnterBerechnung(z, sonne_, z.Lauf.JDAktuell);
   if (Kreismodus(z))
     z.Metrik.HeuteWinkel =
         Aufgangswinkel(z.Eingabe.Modus, z.Heute.AzimutAufgang, z.Heute.ZeitAufgang);
-  ob_.NachrichtenVerarbeiten();
+}
 
-  if (ob_.BildschirmBreite() != z.Metrik.BildschirmBreiteStart ||
-      ob_.BildschirmHoehe() != z.Metrik.BildschirmHoeheStart) {
-    ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
-    return false;
+// False, after a warning, when the screen resolution changed.
+bool Kern::AufloesungUnveraendert() {
+  const Laufzustand& z = z_;
+  if (ob_.BildschirmBreite() == z.Metrik.BildschirmBreiteStart &&
+      ob_.BildschirmHoehe() == z.Metrik.BildschirmHoeheStart) {
+    return true;
   }
-  return true;
+  ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
+  return false;
 }
 
 void Kern::DatenZeigen() {
@@ -427,27 +521,20 @@ void Kern::KreisSchritt() {
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
 }
 
-// Messages, the globe, the picture shown, pause and single step, the idle
-// clock. False when the run ends here.
-bool Kern::SchrittAbschliessen() {
-  Laufzustand& z = z_;
-  ob_.NachrichtenVerarbeiten();
-  if (z.Steuerung.StopAngefordert) return false;
+// The globe and the picture shown.
+void Kern::BildAbschliessen() {
+  const Laufzustand& z = z_;
   if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
              : Kreismodus(z)                            ? Bildart::Kreis
                                                         : Bildart::Keins;
-  if (z.Steuerung.Pausiert) {
-    PauseOderEinzelschritt();
-  } else {
-    z.Steuerung.TagWiederholt = false;
-  }
-  z.Lauf.JDAktuell += 1;
-  if (!z.Steuerung.LeerlaufUhrGestartet) {
-    z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
-    z.Steuerung.LeerlaufUhrGestartet = true;
-  }
+}
+
+// On to the next day; false when the idle clock ends the run.
+bool Kern::TagAbschliessen() {
+  z_.Lauf.JDAktuell += 1;
+  LeerlaufUhrStarten();
   return !Leerlauf();
 }
 
@@ -456,7 +543,6 @@ bool Kern::SchrittAbschliessen() {
 // meanwhile are taken one a pass, whichever message processing saw them.
 void Kern::PauseOderEinzelschritt() {
   Laufzustand& z = z_;
-  ob_.Schlafen(10);
   const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
   const bool schritt = z.Steuerung.Einzelschritte > 0;
   const int zurueck = schritt ? (feld_.VorChecked ? 2 : 0) : 1;
@@ -529,23 +615,15 @@ void Kern::EditBreiteAusBreite() {
 void Kern::LaufStarten() {
   if (laeuft_) {
     // A click during a run ends it; the new run starts once it has
-    // returned, so runs never nest.
+    // ended, so runs never overlap.
     neustart_ = true;
     z_.Steuerung.StopAngefordert = true;
     return;
   }
-  do {
-    neustart_ = false;
-    laeuft_ = true;
-    Hauptprozedur();
-    laeuft_ = false;
-  } while (neustart_);
-  // A size reported after the run's last picture, or while its message box
-  // was open.
-  if (neueGroesse_) {
-    velmora::MetrikenFuerGroesse(z_, neueGroesse_->first, neueGroesse_->second);
-    BildNeuZeichnen();
-  }
+  neustart_ = false;
+  laeuft_ = true;
+  lauf_ = Hauptprozedur();
+  Antreiben();
 }
 
 void Kern::PauseUmschalten() {

@@ -1,5 +1,5 @@
 // The port through which the run engine talks to the world: windows,
-// message processing, clocks, the drawing surface. The Qt windows, the
+// the run's clock, the drawing surface. The Qt windows, the
 // batch mode and the tests each implement it.
 //
 // What the core shows lives in the run state (menu items, data window
@@ -22,12 +22,18 @@ class Oberflaeche {
  public:
   virtual ~Oberflaeche() = default;
 
+  // How a run goes on at its halts (run/laufschritte.h). A port that
+  // drives the run from its own clock says so here: after each halt it is
+  // asked for the next resumption (Kern::Takt) after the halt's wait, and
+  // the user's input acts in between. Otherwise the core runs the run to
+  // its end in a plain loop and calls the two hooks below at each halt.
+  virtual bool Getaktet() const { return false; }
+  virtual void TaktAnfordern(int /*millisekunden*/) {}
   // Lets pending user input run; handlers called from here change the run
-  // state that the loop reads at fixed points.
-  virtual void NachrichtenVerarbeiten() = 0;
-  // Waits; the user's input that comes meanwhile waits for the next
-  // NachrichtenVerarbeiten.
-  virtual void Schlafen(int millisekunden) = 0;
+  // state that the run reads at its next step.
+  virtual void NachrichtenVerarbeiten() {}
+  // Waits.
+  virtual void Schlafen(int /*millisekunden*/) {}
   // A monotonic clock in days, for the idle stop.
   virtual double Uhrzeit() = 0;
   virtual LokalesDatum Heute() = 0;

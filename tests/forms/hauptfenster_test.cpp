@@ -75,6 +75,7 @@ class HauptfensterTest : public ::testing::Test {
     kern().ReglerPositionSetzen(20);
     QTimer::singleShot(0, fenster.get(), std::move(tun));
     kern().LaufStarten();
+    EXPECT_TRUE(LaufAbwarten(kern()));
   }
 
   Laufzustand z;
@@ -431,9 +432,8 @@ TEST_F(HauptfensterTest, BildFolgtDerFenstergroesse) {
 
 // --- Closing --------------------------------------------------------------------
 
-// A close during a run stops it; the window closes only once the run loop
-// has returned. A "Start" in the same message processing does not keep the
-// program alive.
+// A close during a run ends it at once and the window closes. A "Start"
+// right after the close does not keep the program alive.
 TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
   struct Fall {
     const char* name;
@@ -448,19 +448,21 @@ TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
     ZeigenOhneStartbild();
     bool geprueft = false;
     Lauf([&] {
+      ASSERT_TRUE(kern().Laeuft());
       if (f.ueberBeenden) {
         Aktion("Beenden1")->trigger();
       } else {
-        EXPECT_FALSE(fenster->close());
+        EXPECT_TRUE(fenster->close());
       }
-      EXPECT_TRUE(fenster->isVisible());
+      EXPECT_FALSE(fenster->isVisible());
+      EXPECT_FALSE(kern().Laeuft());
       EXPECT_TRUE(z.Steuerung.StopAngefordert);
       if (f.nochmalStart) kern().LaufStarten();
       geprueft = true;
     });
     EXPECT_TRUE(geprueft);
     EXPECT_FALSE(kern().Laeuft());
-    EXPECT_TRUE(Warten([&] { return !fenster->isVisible(); }));
+    EXPECT_FALSE(fenster->isVisible());
     EXPECT_LT(z.Lauf.Schritt, z.Lauf.Schrittzahl);
   }
 }
@@ -542,31 +544,35 @@ TEST_F(HauptfensterTest, F1AufEinemMenuepunktOeffnetDieHilfeAnSeinemKontext) {
 
 // --- The port -------------------------------------------------------------------
 
-TEST(QtOberflaeche, SchlafenLaesstEingabenUndVerzoegertesLoeschenLaufen) {
+// The port resumes the run from its timer after the asked wait, and not
+// while a modal window is open.
+TEST(QtOberflaeche, TaktNachDerWartezeitUndNichtUnterEinemModalenFenster) {
   QtOberflaeche ob;
-  bool gelaufen = false;
-  QTimer::singleShot(0, [&] { gelaufen = true; });
-  ob.Schlafen(30);
-  EXPECT_TRUE(gelaufen);
+  ASSERT_TRUE(ob.Getaktet());
+  int takte = 0;
+  ob.fenster.takt = [&] { ++takte; };
+  QElapsedTimer uhr;
+  uhr.start();
+  ob.TaktAnfordern(30);
+  ASSERT_TRUE(Warten([&] { return takte == 1; }));
+  EXPECT_GE(uhr.elapsed(), 29);
 
-  // A handler in the run's message processing deletes a window later; the
-  // deletion does not wait for the run's end.
-  QPointer<QObject> objekt = new QObject;
-  QTimer::singleShot(0, [&] { objekt->deleteLater(); });
-  QEventLoop ebene;  // the run is itself called from a handler
-  QTimer::singleShot(0, &ebene, [&] {
-    ob.NachrichtenVerarbeiten();
-    ob.NachrichtenVerarbeiten();
-    EXPECT_TRUE(objekt.isNull());
-    ebene.quit();
+  QDialog modal;
+  modal.setModal(true);
+  QTimer::singleShot(0, [&] { ob.TaktAnfordern(0); });
+  QTimer::singleShot(100, &modal, [&] {
+    EXPECT_EQ(takte, 1);
+    modal.reject();
   });
-  ebene.exec();
+  modal.exec();
+  EXPECT_TRUE(Warten([&] { return takte == 2; }));
   EXPECT_LE(ob.Uhrzeit(), ob.Uhrzeit());
 }
 
 TEST(QtOberflaeche, OhneFensterGeschiehtNichts) {
   QtOberflaeche ob;
-  ob.NachrichtenVerarbeiten();
+  ob.TaktAnfordern(0);
+  QTest::qWait(5);
   ob.BildLoeschen();
   ob.BildZeigen();
   ob.WeiterPlatzieren(1, 2);

@@ -79,7 +79,15 @@ class TestOberflaeche : public Oberflaeche {
   int Gezeigt() const { return static_cast<int>(std::count(bild.begin(), bild.end(), "zeigen")); }
   double SekundenSeit(double zeitpunkt) const { return (uhr - zeitpunkt) * 86400.0; }
 
+  // --- A port with its own clock ----------------------------------------------
+  // With `getaktet` the run stops at each halt and the test resumes it
+  // (Kern::Takt); the waits asked for are recorded.
+  bool getaktet = false;
+  std::vector<int> angefordert;
+
   // --- Oberflaeche ------------------------------------------------------------
+  bool Getaktet() const override { return getaktet; }
+  void TaktAnfordern(int ms) override { angefordert.push_back(ms); }
   void NachrichtenVerarbeiten() override {
     ++aufrufe;
     ++tiefe;

@@ -129,7 +129,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "Horizontbogen1", "Horizontbogen", "F3", true, true, false, true, 220},
     {1, "Horizontkreis1", "Horizontkreis", "F4", true, true, true, true, 230},
     {1, "Zeitkreis1", "Zeitkreis", "F5", true, true, false, true, 240},
-    {1, "Mond1", "---", "F6", true, true, false, false, 250},
+    {1, "Skulptur1", "Ringskulptur (3D)", "F6", true, true, false, true, 250},
     {0, "Ansicht1", "Ansicht", "", false, false, false, true, 0},
     {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", false, true, true, true, 310},
     {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", false, true, true, true, 320},

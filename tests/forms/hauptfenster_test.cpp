@@ -15,8 +15,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeDatabase>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -268,6 +269,7 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
   const Fall faelle[] = {{Qt::Key_F2, &Laufzustand::Tagesbogen1},
                          {Qt::Key_F3, &Laufzustand::Horizontbogen1},
                          {Qt::Key_F5, &Laufzustand::Zeitkreis1},
+                         {Qt::Key_F6, &Laufzustand::Skulptur1},
                          {Qt::Key_F4, &Laufzustand::Horizontkreis1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
@@ -290,6 +292,65 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.pixel(bild.width() / 2, bild.height() / 2) & 0xFFFFFF, 0u);
   }
+}
+
+// The sculpture turns under the mouse, the wheel and the keys: after a run
+// the picture is drawn again at once, Home brings back the first view, and
+// during a run the view changes without stopping it.
+TEST_F(HauptfensterTest, SkulpturDrehtSichUnterDerMaus) {
+  ZeigenOhneStartbild();
+  QTest::keyClick(fenster.get(), Qt::Key_F6);
+  ASSERT_TRUE(z.Skulptur1.Checked);
+  ASSERT_EQ(z.Eingabe.Modus, Darstellung::Skulptur);
+  QTimer anhalten;
+  QObject::connect(&anhalten, &QTimer::timeout, [&] {
+    if (z.Lauf.Schritt >= 3) kern().LaufBeenden();
+  });
+  anhalten.start(0);
+  Lauf([] {});
+  anhalten.stop();
+  Bildflaeche& flaeche = fenster->Flaeche();
+  const QImage vorher = flaeche.Gezeigt().copy();
+  ASSERT_FALSE(vorher.isNull());
+
+  const auto ziehen = [&](QPoint von, QPoint nach) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, flaeche.mapToGlobal(von), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &druck);
+    QMouseEvent zug(QEvent::MouseMove, nach, flaeche.mapToGlobal(nach), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, flaeche.mapToGlobal(nach), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &los);
+  };
+  ziehen({400, 300}, {440, 280});
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 155);  // 40 pixels to the right: 20° on
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 15);    // 20 up: 10° lower
+  EXPECT_FALSE(flaeche.Gezeigt() == vorher);
+
+  QWheelEvent rad({400, 300}, flaeche.mapToGlobal(QPoint(400, 300)), {}, {0, 120}, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&flaeche, &rad);
+  EXPECT_DOUBLE_EQ(z.Skulptur.Ansicht.Zoom, 1.1);
+  QTest::keyClick(&flaeche, Qt::Key_Up);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 20);
+  QTest::keyClick(&flaeche, Qt::Key_Home);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 135);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 25);
+  EXPECT_EQ(z.Skulptur.Ansicht.Zoom, 1);
+  EXPECT_TRUE(flaeche.Gezeigt() == vorher);
+
+  // During a run: the view turns, the run goes on.
+  bool gezogen = false;
+  Lauf([&] {
+    ziehen({400, 300}, {380, 300});
+    gezogen = true;
+    QTimer::singleShot(30, [&] { kern().LaufBeenden(); });
+  });
+  EXPECT_TRUE(gezogen);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 125);
+  EXPECT_GT(z.Lauf.Schritt, 1);
 }
 
 // A focused edit does not keep the menu's keys for itself.

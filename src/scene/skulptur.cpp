@@ -40,7 +40,7 @@ Raumpunkt Kreuz(const Raumpunkt& a, const Raumpunkt& b) {
 
 // The eye's distance from the centre, in ring radii, and the part of the
 // picture's shorter side that the horizon ring's radius takes at zoom 1.
-constexpr double kAugenabstand = 5.0;
+constexpr double kAugenabstand = 8.0;
 constexpr double kRingAnteil = 0.32;
 // Segments of a full ring.
 constexpr int kSegmente = 120;

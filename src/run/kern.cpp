@@ -877,10 +877,6 @@ void Kern::HorizontbogenUntergangUmschalten() {
   ob_.MenueGeaendert();
 }
 
-}  // namespace velmora
-
-namespace velmora {
-
 // --- The sculpture's view ---------------------------------------------------------
 
 // The day of the step at the step's latitude, then the picture.

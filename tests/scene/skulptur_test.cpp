@@ -313,6 +313,21 @@ TEST_F(SkulpturLauf, PoleUndAequatorVerlierenKeinenRing) {
   }
 }
 
+// Seen from above the horizon, the near half of the horizon ring is the
+// bright one and lies lower in the picture than the far half.
+TEST_F(SkulpturLauf, VordereHaelfteDesHorizontringsHeller) {
+  kern.SkulpturAnsichtZuruecksetzen();
+  Laufen("53,5", "3", 1);
+  const auto nah = Linien(Rgb(120, 220, 120)), fern = Linien(Rgb(50, 110, 50));
+  EXPECT_EQ(nah.size(), 60u);
+  EXPECT_EQ(fern.size(), 60u);
+  double yNah = 0, yFern = 0;
+  for (const Aufruf* a : nah) yNah += a->p[1];
+  for (const Aufruf* a : fern) yFern += a->p[1];
+  EXPECT_GT(yNah / 60, yFern / 60 + 100);
+  for (const Aufruf* a : nah) EXPECT_EQ(a->stift.breite, 3);
+}
+
 TEST_F(SkulpturLauf, BreitenlaufNeigtDenStundenring) {
   // "Pulsieren" goes one degree a step from 53.5 towards the north pole.
   Laufen("53,5", "3", 5, 2);

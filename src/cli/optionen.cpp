@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -13,7 +14,8 @@ const char* const kHilfe =
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
     "--listing  berechnet einen Lauf ohne Fenster und gibt die Datenausgabe aus.\n"
-    "  --mode day-arc|horizon-arc|horizon-circle|time-circle   (horizon-circle)\n"
+    "  --mode day-arc|horizon-arc|horizon-circle|time-circle|sculpture\n"
+    "                                        Darstellung (horizon-circle)\n"
     "  --variant 1|2|3                       Laufart (1)\n"
     "  --date J-MM-TT                        Startdatum (2014-03-21)\n"
     "  --longitude X                         geographische Länge, West positiv (-10)\n"
@@ -38,6 +40,10 @@ const char* const kHilfe =
     "  --sky-disk on|off                     Himmelsscheibe/Kreis (on)\n"
     "  --horizon-lines on|off                Linien zum Horizontbogen (on)\n"
     "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
+    "  --view-azimuth GRAD                   Ringskulptur: Blick aus dieser Richtung,\n"
+    "                                        0 bis 360, 0 Nord, 90 Ost (135)\n"
+    "  --view-elevation GRAD                 Ringskulptur: Blickhöhe, -10 bis 90 (25)\n"
+    "  --zoom F                              Ringskulptur: Vergrößerung, 0.5 bis 3 (1)\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -62,6 +68,7 @@ std::optional<Darstellung> DarstellungAusName(std::string_view name) {
   if (name == "horizon-arc") return Darstellung::Horizontbogen;
   if (name == "horizon-circle") return Darstellung::Horizontkreis;
   if (name == "time-circle") return Darstellung::Zeitkreis;
+  if (name == "sculpture") return Darstellung::Skulptur;
   return std::nullopt;
 }
 
@@ -193,6 +200,42 @@ std::string Schalter(StapelOptionen& o, const std::string& w) {
   return "";
 }
 
+// A decimal number with a point from lo to hi: digits, an optional sign
+// and fraction; no exponent, no "inf" or "nan".
+bool DezimalLesen(const std::string& text, double lo, double hi, double& wert) {
+  if (text.empty() || text.size() > 32) return false;
+  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  bool ziffern = false, punkt = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ziffern = true;
+    } else if (text[i] == '.' && !punkt) {
+      punkt = true;
+    } else {
+      return false;
+    }
+  }
+  if (!ziffern) return false;
+  // Whatever the locale: from_chars always reads the point.
+  const char* anfang = text.data() + (text[0] == '+' ? 1 : 0);
+  double w = 0;
+  const auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), w);
+  if (fehler != std::errc() || ende != text.data() + text.size() || !(w >= lo && w <= hi))
+    return false;
+  wert = w;
+  return true;
+}
+
+// A number within its range into one of the sculpture's view settings.
+template <std::optional<double> StapelOptionen::*feld>
+std::string Ansichtswert(StapelOptionen& o, const std::string& w, double lo, double hi,
+                         const char* was) {
+  double wert = 0;
+  if (!DezimalLesen(w, lo, hi, wert)) return std::string(was) + ": " + w;
+  o.*feld = wert;
+  return "";
+}
+
 const Option<StapelOptionen> kAnsichtOptionen[] = {
     {"--globe", true, Schalter<&StapelOptionen::globus>},
     {"--altitude-scale", true, Schalter<&StapelOptionen::hoehenanzeige>},
@@ -200,6 +243,21 @@ const Option<StapelOptionen> kAnsichtOptionen[] = {
     {"--sky-disk", true, Schalter<&StapelOptionen::himmelsscheibe>},
     {"--horizon-lines", true, Schalter<&StapelOptionen::linienHoBo>},
     {"--sunset-arc", true, Schalter<&StapelOptionen::hoBoUntergang>},
+    {"--view-azimuth", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::ansichtAzimut>(
+           o, w, 0, 360, "Blickrichtung muss eine Zahl von 0 bis 360 (Grad) sein");
+     }},
+    {"--view-elevation", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::ansichtHoehe>(
+           o, w, -10, 90, "Blickhöhe muss eine Zahl von -10 bis 90 (Grad) sein");
+     }},
+    {"--zoom", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::zoom>(o, w, 0.5, 3,
+                                                  "Vergrößerung muss eine Zahl von 0.5 bis 3 sein");
+     }},
 };
 
 const Option<StapelOptionen> kListenOptionen[] = {

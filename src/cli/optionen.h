@@ -14,7 +14,7 @@
 namespace velmora {
 
 // The display mode of a --mode name: day-arc, horizon-arc, horizon-circle,
-// time-circle; nothing for another name.
+// time-circle, sculpture; nothing for another name.
 std::optional<Darstellung> DarstellungAusName(std::string_view name);
 
 struct StapelOptionen {
@@ -31,6 +31,8 @@ struct StapelOptionen {
   // The view settings of the "Ansicht" menu; unset keeps what the menu
   // holds after the mode is chosen (ticks come on with the day arc).
   std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo, hoBoUntergang;
+  // The sculpture's view; unset keeps the view at start.
+  std::optional<double> ansichtAzimut, ansichtHoehe, zoom;
   bool csv = false;
   char dezimaltrenner = '.';
 };

@@ -67,7 +67,13 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
     case Darstellung::Zeitkreis:
       kern.ZeitkreisWaehlen();
       break;
+    case Darstellung::Skulptur:
+      kern.SkulpturWaehlen();
+      break;
   }
+  const Skulpturansicht blick = kern.Zustand().Skulptur.Ansicht;
+  kern.SkulpturAnsichtSetzen(opt.ansichtAzimut.value_or(blick.Azimut),
+                             opt.ansichtHoehe.value_or(blick.Hoehe), opt.zoom.value_or(blick.Zoom));
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
   Uhrwahl uhr = kern.Zustand().Eingabe.Uhr;

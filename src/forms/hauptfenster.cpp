@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -80,7 +81,7 @@ const Eintrag kMenue[] = {
   {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, W::Horizontbogen, &K::HorizontbogenWaehlen},
   {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, W::Horizontkreis, &K::HorizontkreisWaehlen},
   {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, W::Zeitkreis, &K::ZeitkreisWaehlen},
-  {1, "Mond1", "---", "F6", Art::Radio, 250, false, {}, nullptr},
+  {1, "Skulptur1", "Ringskulptur (3D)", "F6", Art::Radio, 250, true, W::Skulptur, &K::SkulpturWaehlen},
   {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, {}, nullptr},
   {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, W::Bedienfeld, &K::BedienfeldUmschalten},
   {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, W::Datenfenster, &K::DatenfensterUmschalten},
@@ -124,6 +125,45 @@ const Eintrag kMenue[] = {
   {1, "KVT", "Korvath", "", Art::Befehl, 0, true, {}, nullptr},
 };
 // clang-format on
+
+// The 3D view under the mouse and the keys: a drag turns it by half a
+// degree a pixel (the sculpture follows the pointer), a wheel notch zooms
+// by a tenth, the arrow keys turn by 5 degrees, Home brings back the view
+// at start. Kern ignores all of it outside the sculpture mode.
+constexpr double kGradProPixel = 0.5;
+constexpr double kZoomProRaste = 1.1;
+constexpr double kGradProTaste = 5.0;
+
+void SkulpturSteuerungVerbinden(Bildflaeche& flaeche, Kern& kern) {
+  flaeche.beiZiehen = [&kern](int dx, int dy) {
+    kern.SkulpturDrehen(-dx * kGradProPixel, dy * kGradProPixel);
+  };
+  flaeche.beiRad = [&kern](int schritte) {
+    kern.SkulpturZoomen(std::pow(kZoomProRaste, schritte / 120.0));
+  };
+  flaeche.beiTaste = [&kern](int taste) {
+    if (kern.Zustand().Eingabe.Modus != Darstellung::Skulptur) return false;
+    switch (taste) {
+      case Qt::Key_Left:
+        kern.SkulpturDrehen(kGradProTaste, 0);
+        return true;
+      case Qt::Key_Right:
+        kern.SkulpturDrehen(-kGradProTaste, 0);
+        return true;
+      case Qt::Key_Up:
+        kern.SkulpturDrehen(0, kGradProTaste);
+        return true;
+      case Qt::Key_Down:
+        kern.SkulpturDrehen(0, -kGradProTaste);
+        return true;
+      case Qt::Key_Home:
+        kern.SkulpturAnsichtZuruecksetzen();
+        return true;
+      default:
+        return false;
+    }
+  };
+}
 
 constexpr const char* kSchrift = "MS Sans Serif";
 constexpr const char* kMemoHinweis = " Das Ausgabefeld läßt sich mit Ctrl+D aus- und einblenden ";
@@ -244,6 +284,7 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
     BildAnfordern();
   };
   t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
+  SkulpturSteuerungVerbinden(*t_->flaeche, *t_->kern);
 
   MenueAnlegen();
 }
@@ -253,6 +294,9 @@ HauptFenster::~HauptFenster() {
   t_->ob.fenster.takt = nullptr;
   t_->flaeche->beiGroesse = nullptr;
   t_->flaeche->beiBild = nullptr;
+  t_->flaeche->beiZiehen = nullptr;
+  t_->flaeche->beiRad = nullptr;
+  t_->flaeche->beiTaste = nullptr;
   t_->ob.fenster.menue = nullptr;
   t_->ob.fenster.liste = nullptr;
 }

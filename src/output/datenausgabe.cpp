@@ -174,7 +174,7 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
       "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "
       "Verfahren - Angaben ohne Gewähr");
   zeilen.push_back("");
-  if (z.Eingabe.Modus == Darstellung::Horizontkreis)
+  if (HorizontkreisLauf(z.Eingabe.Modus))
     zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
   if (z.Eingabe.Modus == Darstellung::Zeitkreis)
     zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
@@ -183,7 +183,7 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
     zeilen.push_back(
         "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt" +
         z.Lauf.Zeitbezeichnung);
-  } else if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
+  } else if (HorizontkreisLauf(z.Eingabe.Modus)) {
     zeilen.push_back(
         "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU "
         "21/12.");
@@ -210,7 +210,7 @@ std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer
   if (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf &&
       nummer <= kHoechsteListennummer) {
     const std::string anfang = std::to_string(nummer) + tab + Fest(z.Eingabe.GeoBreite, 5, t) + tab;
-    if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
+    if (HorizontkreisLauf(z.Eingabe.Modus)) {
       return anfang + Fest(z.Wenden.JuniAufgang, 5, t) + tab + Fest(z.Wenden.JuniUntergang, 5, t) +
              tab + Fest(z.Daten.Horizontbogengroesse, 5, t) + tab +
              Fest(z.Wenden.DezemberAufgang, 5, t) + tab + Fest(z.Wenden.DezemberUntergang, 5, t);

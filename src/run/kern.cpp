@@ -13,6 +13,7 @@
 #include "run/eingabe.h"
 #include "run/jahresring.h"
 #include "run/rechnen.h"
+#include "run/skulptur.h"
 #include "run/startzustand.h"
 
 namespace velmora {
@@ -388,7 +389,7 @@ Laufschritte Kern::TagesSchleife() {
 // The circle's radius and the year ring before the first step.
 void Kern::KreisVorbereiten() {
   Kreisradius();
-  if (szene_.Zeichnet()) JahresringBeginn(z_, sonne_);
+  if (szene_.Zeichnet() && z_.Eingabe.Modus != Darstellung::Skulptur) JahresringBeginn(z_, sonne_);
 }
 
 // A third of the height in a wide window, else a quarter of the width.
@@ -489,7 +490,9 @@ void Kern::BreiteWeiterstellen() {
 void Kern::KreisSchritt() {
   Laufzustand& z = z_;
   const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
-  const bool ring = szene_.Zeichnet();
+  // The sculpture has no year ring: it draws the day in 3D instead.
+  const bool skulptur = z.Eingabe.Modus == Darstellung::Skulptur;
+  const bool ring = szene_.Zeichnet() && !skulptur;
   if (jahreslauf) {
     if (ring) JahresringTagesmarke(z);
     DatenZeigen();
@@ -509,15 +512,21 @@ void Kern::KreisSchritt() {
     if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
   }
   if (ring) JahresringAktualisieren(z);
-  szene_.Kreisbild();
+  if (skulptur) {
+    SkulpturZeigen();
+  } else {
+    szene_.Kreisbild();
+  }
   if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     // The equator was crossed: solstices and ring tables of the new side.
     WendenFinden(z, sonne_);
     if (ring) JahresringTabellen(z, sonne_);
   }
   if (ring) JahresringMarken(z);
-  szene_.Jahresring();
-  szene_.ZentrumMarkieren();
+  if (!skulptur) {
+    szene_.Jahresring();
+    szene_.ZentrumMarkieren();
+  }
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
 }
 
@@ -527,6 +536,7 @@ void Kern::BildAbschliessen() {
   if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
+             : z.Eingabe.Modus == Darstellung::Skulptur ? Bildart::Skulptur
              : Kreismodus(z)                            ? Bildart::Kreis
                                                         : Bildart::Keins;
 }
@@ -570,7 +580,7 @@ void Kern::GroesseUebernehmen() {
   velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
   if (Kreismodus(z_)) {
     Kreisradius();
-    if (szene_.Zeichnet()) JahresringNeuVermessen(z_);
+    if (szene_.Zeichnet() && z_.Eingabe.Modus != Darstellung::Skulptur) JahresringNeuVermessen(z_);
   }
   ob_.MemoBreite(Listenbreite(z_.Metrik));
 }
@@ -598,6 +608,9 @@ void Kern::BildNeuZeichnen() {
       JahresringMarken(z);
       szene_.Jahresring();
       szene_.ZentrumMarkieren();
+      break;
+    case Bildart::Skulptur:
+      szene_.Skulptur();
       break;
     case Bildart::Keins:
       break;
@@ -797,6 +810,11 @@ void Kern::KreismodusWaehlen(bool zeitkreis) {
 void Kern::HorizontkreisWaehlen() {
   KreismodusWaehlen(false);
 }
+// The sculpture's run, data window and listing are the horizon circle's.
+void Kern::SkulpturWaehlen() {
+  KreismodusWaehlen(false);
+  ModusWaehlen(Darstellung::Skulptur);
+}
 void Kern::ZeitkreisWaehlen() {
   KreismodusWaehlen(true);
 }
@@ -943,6 +961,39 @@ void Kern::HorizontbogenLinienUmschalten() {
 }
 void Kern::HorizontbogenUntergangUmschalten() {
   AnsichtUmschalten(&Ansichtswahl::HorizontbogenUntergang);
+}
+
+// --- The sculpture's view ---------------------------------------------------------
+
+// The day of the step at the step's latitude, then the picture.
+void Kern::SkulpturZeigen() {
+  if (szene_.Zeichnet()) SkulpturTagRechnen(z_, sonne_, z_.Lauf.JDAktuell);
+  szene_.Skulptur();
+}
+
+void Kern::SkulpturNeuZeichnen() {
+  if (gezeigt_ == Bildart::Skulptur) BildNeuZeichnen();
+}
+
+void Kern::SkulpturDrehen(double dAzimut, double dHoehe) {
+  if (z_.Eingabe.Modus != Darstellung::Skulptur) return;
+  z_.Skulptur.Ansicht = AnsichtGedreht(z_.Skulptur.Ansicht, dAzimut, dHoehe);
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturZoomen(double faktor) {
+  if (z_.Eingabe.Modus != Darstellung::Skulptur) return;
+  z_.Skulptur.Ansicht = AnsichtGezoomt(z_.Skulptur.Ansicht, faktor);
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturAnsichtSetzen(double azimut, double hoehe, double zoom) {
+  z_.Skulptur.Ansicht = AnsichtBegrenzt({azimut, hoehe, zoom});
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturAnsichtZuruecksetzen() {
+  SkulpturAnsichtSetzen(kSkulpturAzimutStart, kSkulpturHoeheStart, 1.0);
 }
 
 }  // namespace velmora

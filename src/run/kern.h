@@ -71,6 +71,7 @@ class Kern {
   void HorizontbogenWaehlen();
   void HorizontkreisWaehlen();
   void ZeitkreisWaehlen();
+  void SkulpturWaehlen();
   void DarstellungEnde();
   void StartbildVerlassen();
   void HeuteAlsStartUmschalten();
@@ -107,13 +108,23 @@ class Kern {
   // or when no run's picture is shown.
   void BildNeuZeichnen();
 
+  // The sculpture's view: turned (its compass marks move on by dAzimut,
+  // the eye rises by dHoehe) or zoomed in the sculpture mode, set from
+  // outside, or back to the view at start. A picture of the sculpture
+  // shown after a run is drawn again at once; a run shows the new view
+  // with its next picture.
+  void SkulpturDrehen(double dAzimut, double dHoehe);
+  void SkulpturZoomen(double faktor);
+  void SkulpturAnsichtSetzen(double azimut, double hoehe, double zoom);
+  void SkulpturAnsichtZuruecksetzen();
+
   // The data window was closed with its own button: it is only hidden.
   void DatenfensterGeschlossen() { ob_.DatenfensterSichtbar(false); }
 
  private:
   enum class Ende { Weiter, Aus };
   // The kind of picture last shown, for drawing it again.
-  enum class Bildart { Keins, Tagesbogen, Horizontbogen, Kreis };
+  enum class Bildart { Keins, Tagesbogen, Horizontbogen, Kreis, Skulptur };
 
   // The steps of a run.
   Laufschritte Hauptprozedur();
@@ -170,6 +181,8 @@ class Kern {
   int ReglerPositionAusBreite() const;
   void Kreisradius();
   void GroesseUebernehmen();
+  void SkulpturZeigen();
+  void SkulpturNeuZeichnen();
 
   Laufzustand& z_;
   Sonnenrechner& sonne_;

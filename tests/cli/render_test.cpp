@@ -51,6 +51,8 @@ TEST(RenderBlind, GleichesBildWieMitJedemBild) {
       {"horizon-circle", 3, 250, 250},  // pulsing across the equator
       {"time-circle", 3, 100, 100},
       {"time-circle", 1, 3660, 365},
+      {"sculpture", 1, 120, 120},
+      {"sculpture", 3, 100, 100},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message()

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -131,7 +132,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "Horizontbogen1", "Horizontbogen", "F3", true, true, false, true, 220},
     {1, "Horizontkreis1", "Horizontkreis", "F4", true, true, true, true, 230},
     {1, "Zeitkreis1", "Zeitkreis", "F5", true, true, false, true, 240},
-    {1, "Mond1", "---", "F6", true, true, false, false, 250},
+    {1, "Skulptur1", "Ringskulptur (3D)", "F6", true, true, false, true, 250},
     {0, "Ansicht1", "Ansicht", "", false, false, false, true, 0},
     {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", false, true, true, true, 310},
     {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", false, true, true, true, 320},
@@ -263,6 +264,7 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
   const Fall faelle[] = {{Qt::Key_F2, Menuewahl::Tagesbogen},
                          {Qt::Key_F3, Menuewahl::Horizontbogen},
                          {Qt::Key_F5, Menuewahl::Zeitkreis},
+                         {Qt::Key_F6, Menuewahl::Skulptur},
                          {Qt::Key_F4, Menuewahl::Horizontkreis}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
@@ -285,6 +287,65 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.pixel(bild.width() / 2, bild.height() / 2) & 0xFFFFFF, 0u);
   }
+}
+
+// The sculpture turns under the mouse, the wheel and the keys: after a run
+// the picture is drawn again at once, Home brings back the first view, and
+// during a run the view changes without stopping it.
+TEST_F(HauptfensterTest, SkulpturDrehtSichUnterDerMaus) {
+  ZeigenOhneStartbild();
+  QTest::keyClick(fenster.get(), Qt::Key_F6);
+  ASSERT_TRUE(Menuestand(z, Menuewahl::Skulptur).Checked);
+  ASSERT_EQ(z.Eingabe.Modus, Darstellung::Skulptur);
+  QTimer anhalten;
+  QObject::connect(&anhalten, &QTimer::timeout, [&] {
+    if (z.Lauf.Schritt >= 3) kern().LaufBeenden();
+  });
+  anhalten.start(0);
+  Lauf([] {});
+  anhalten.stop();
+  Bildflaeche& flaeche = fenster->Flaeche();
+  const QImage vorher = flaeche.Gezeigt().copy();
+  ASSERT_FALSE(vorher.isNull());
+
+  const auto ziehen = [&](QPoint von, QPoint nach) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, flaeche.mapToGlobal(von), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &druck);
+    QMouseEvent zug(QEvent::MouseMove, nach, flaeche.mapToGlobal(nach), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, flaeche.mapToGlobal(nach), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &los);
+  };
+  ziehen({400, 300}, {440, 280});
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 155);  // 40 pixels to the right: 20° on
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 15);    // 20 up: 10° lower
+  EXPECT_FALSE(flaeche.Gezeigt() == vorher);
+
+  QWheelEvent rad({400, 300}, flaeche.mapToGlobal(QPoint(400, 300)), {}, {0, 120}, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&flaeche, &rad);
+  EXPECT_DOUBLE_EQ(z.Skulptur.Ansicht.Zoom, 1.1);
+  QTest::keyClick(&flaeche, Qt::Key_Up);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 20);
+  QTest::keyClick(&flaeche, Qt::Key_Home);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 135);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 25);
+  EXPECT_EQ(z.Skulptur.Ansicht.Zoom, 1);
+  EXPECT_TRUE(flaeche.Gezeigt() == vorher);
+
+  // During a run: the view turns, the run goes on.
+  bool gezogen = false;
+  Lauf([&] {
+    ziehen({400, 300}, {380, 300});
+    gezogen = true;
+    QTimer::singleShot(30, [&] { kern().LaufBeenden(); });
+  });
+  EXPECT_TRUE(gezogen);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 125);
+  EXPECT_GT(z.Lauf.Schritt, 1);
 }
 
 // A focused edit does not keep the menu's keys for itself.

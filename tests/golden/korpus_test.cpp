@@ -108,6 +108,8 @@ const Listenfall kListen[] = {
     {"fehler_jahr", "--mode time-circle --date 5000-01-01"},
     {"fehler_text", "--mode horizon-circle --latitude abc"},
     {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
+    {"sk1", "--mode sculpture --variant 1 --latitude -33.9 --longitude -18.4"},
+    {"sk3", "--mode sculpture --variant 3 --latitude 60 --csv"},
 };
 
 void PrintTo(const Listenfall& f, std::ostream* aus) {
@@ -196,6 +198,9 @@ const Bildfall kBilder[] = {
      false},
     {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 1", 1280, 1024, 60, "t", false},
     {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
+    {"sk1", "--mode sculpture --variant 1", 1280, 1024, 92, "", false},
+    {"sk2", "--mode sculpture --variant 2 --latitude 20", 1920, 1080, 2, "g", false},
+    {"sk3", "--mode sculpture --variant 3 --latitude 80", 800, 600, 100, "", false},
 };
 
 void PrintTo(const Bildfall& f, std::ostream* aus) {

@@ -143,6 +143,10 @@ void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[kEreignisse],
 
 }  // namespace
 
+double Uhrbruch(double m, bool sommerzeit) {
+  return sommerzeit ? TagesbruchNormieren(m + 1.0 / 24.0) : m;
+}
+
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
   const double phi = ein.Breite;
   const double h0 = ein.Standardhoehe;
@@ -184,7 +188,7 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
     m[i] = e.m;
     // The event's instant in UT decides whether the clock shows summer time.
     sommer[i] = sommerzeitRegel && IstSommerzeit(jd + e.ut);
-    text[i] = ZeitText(sommer[i] ? TagesbruchNormieren(m[i] + 1.0 / 24.0) : m[i]);
+    text[i] = ZeitText(Uhrbruch(m[i], sommer[i]));
     azimut[i] = e.azimut;
   }
 

@@ -39,13 +39,17 @@ class StapelOberflaeche : public OhneFenster {
     zeilen.clear();
   }
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override {
+    werte.push_back(zeile);
+    zeilen.push_back(text);
+  }
+  std::vector<Listenzeile> werte;  // the rows among the lines
 };
 
 // The CSV columns of the run's listing; without a listing those of the
 // mode's data window.
-Listenart CsvArt(const Laufzustand& z, const std::vector<std::string>& kopf) {
-  const Listenart art = ListenartAusKopf(kopf);
-  if (art != Listenart::Keine) return art;
+Listenart CsvArt(const Laufzustand& z, const std::vector<Listenzeile>& werte) {
+  if (!werte.empty()) return werte.front().Art;
   if (Tagesausgabe(z)) return Listenart::Tage;
   return z.Eingabe.Modus == Darstellung::Zeitkreis ? Listenart::Zeitkreis
                                                    : Listenart::Horizontkreis;
@@ -121,7 +125,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
     return 1;
   }
   if (opt.csv) {
-    aus << ListeAlsCsv(CsvArt(z, ob.kopf), ob.zeilen, z.Daten.Dezimaltrenner, z.Lauf.ListeAnfang);
+    aus << ListeAlsCsv(CsvArt(z, ob.werte), ob.werte);
   } else {
     for (const auto& zeile : ob.kopf) aus << zeile << "\n";
     for (const auto& zeile : ob.zeilen) aus << zeile << "\n";

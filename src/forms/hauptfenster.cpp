@@ -479,17 +479,15 @@ void HauptFenster::BildSpeichern() {
 void HauptFenster::DatenSpeichern() {
   if (t_->ob.listenzeilen.empty()) return;
   const QString text = t_->memo->toPlainText();
-  const std::vector<std::string> kopf = t_->ob.listenkopf;
-  const std::vector<std::string> zeilen = t_->ob.listenzeilen;
+  const std::vector<Listenzeile> werte = t_->ob.listenwerte;
+  const Listenart art = werte.empty() ? Listenart::Keine : werte.front().Art;
   const QString titel = QStringLiteral("Daten speichern");
   const QString datei = ZielWaehlen(titel, kDatenFilter, t_->datenFilter,
                                     {QStringLiteral("txt"), QStringLiteral("csv")});
   if (datei.isEmpty()) return;
   const bool csv = QFileInfo(datei).suffix().toLower() == QLatin1String("csv");
-  const QByteArray inhalt =
-      csv ? QByteArray::fromStdString(
-                ListeAlsCsv(kopf, zeilen, t_->z.Daten.Dezimaltrenner, t_->z.Lauf.ListeAnfang))
-          : (text + QLatin1Char('\n')).toUtf8();
+  const QByteArray inhalt = csv ? QByteArray::fromStdString(ListeAlsCsv(art, werte))
+                                : (text + QLatin1Char('\n')).toUtf8();
   QString fehler;
   if (!DateiSchreiben(datei, inhalt, fehler)) Fehler(titel, datei, fehler);
 }

@@ -115,6 +115,7 @@ void QtOberflaeche::WeiterSichtbar(bool sichtbar) {
 void QtOberflaeche::MemoSetzen(const std::vector<std::string>& zeilen) {
   listenkopf = zeilen;
   listenzeilen.clear();
+  listenwerte.clear();
   if (fenster.liste) fenster.liste();
   if (fenster.memo == nullptr) return;
   QStringList text;
@@ -129,6 +130,10 @@ void QtOberflaeche::MemoAnfuegen(const std::string& zeile) {
   fenster.memo->appendPlainText(Text(zeile));
   // The listing follows its newest row, without touching a selection.
   AnsEnde(*fenster.memo);
+}
+void QtOberflaeche::ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) {
+  listenwerte.push_back(zeile);
+  MemoAnfuegen(text);
 }
 void QtOberflaeche::MemoBreite(int32_t breite) {
   if (fenster.memo != nullptr) fenster.memo->resize(std::max(breite, 0), fenster.memo->height());

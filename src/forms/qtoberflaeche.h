@@ -47,6 +47,8 @@ class QtOberflaeche : public Oberflaeche {
   // start and the rows since, for saving and printing.
   std::vector<std::string> listenkopf;
   std::vector<std::string> listenzeilen;
+  // The rows among them as records, for the CSV.
+  std::vector<Listenzeile> listenwerte;
 
   // The run goes on from this port's timer: the user's input acts between
   // its steps.
@@ -70,6 +72,7 @@ class QtOberflaeche : public Oberflaeche {
 
   void MemoSetzen(const std::vector<std::string>& zeilen) override;
   void MemoAnfuegen(const std::string& zeile) override;
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override;
   void MemoBreite(int32_t breite) override;
   void MemoSichtbar(bool sichtbar) override;
 

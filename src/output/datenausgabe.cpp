@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "astro/kalender.h"
+#include "output/listenzeile.h"
 #include "output/zahlformat.h"
 
 namespace velmora {
@@ -197,29 +198,9 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
 }
 
 std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
-  const char t = z.Daten.Dezimaltrenner;
-  const std::string tab = "\t";
-  if (Tagesausgabe(z)) {
-    const bool aufUnter = z.Heute.GehtAufUndUnter;
-    return std::to_string(nummer) + tab + DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t) +
-           tab + Fest(z.Daten.AzimutAufgangAnzeige, 5, t) + tab +
-           Fest(z.Daten.AzimutUntergangAnzeige, 5, t) + tab + Fest(z.Heute.Mittagshoehe, 4, t) +
-           tab + (aufUnter ? z.Heute.ZeitTextAufgang : "") + tab +
-           (aufUnter ? z.Heute.ZeitTextUntergang : "");
-  }
-  if (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf &&
-      nummer <= kHoechsteListennummer) {
-    const std::string anfang = std::to_string(nummer) + tab + Fest(z.Eingabe.GeoBreite, 5, t) + tab;
-    if (HorizontkreisLauf(z.Eingabe.Modus)) {
-      return anfang + Fest(z.Wenden.JuniAufgang, 5, t) + tab + Fest(z.Wenden.JuniUntergang, 5, t) +
-             tab + Fest(z.Daten.Horizontbogengroesse, 5, t) + tab +
-             Fest(z.Wenden.DezemberAufgang, 5, t) + tab + Fest(z.Wenden.DezemberUntergang, 5, t);
-    }
-    return anfang + Zeit(z.Wenden.JuniAufgang) + tab + Zeit(z.Wenden.JuniUntergang) + tab +
-           Zeitbogen(z) + tab + Zeit(z.Wenden.DezemberAufgang) + tab +
-           Zeit(z.Wenden.DezemberUntergang);
-  }
-  return std::nullopt;
+  const std::optional<Listenzeile> zeile = ListenzeileAus(z, nummer);
+  if (!zeile) return std::nullopt;
+  return ListenzeileText(*zeile, z.Daten.Dezimaltrenner);
 }
 
 }  // namespace velmora

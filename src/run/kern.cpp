@@ -8,6 +8,7 @@
 #include "astro/kalender.h"
 #include "output/csvliste.h"
 #include "output/datenausgabe.h"
+#include "output/listenzeile.h"
 #include "output/zahlformat.h"
 #include "run/anzeige.h"
 #include "run/eingabe.h"
@@ -333,7 +334,7 @@ void Kern::JahreszeitSetzen() {
 // step holds; a paused run's repeated passes list nothing.
 void Kern::ListenzeileSchreiben() {
   if (z_.Steuerung.TagWiederholt) return;
-  auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt);
+  const std::optional<Listenzeile> zeile = ListenzeileAus(z_, z_.Lauf.Schritt);
   if (!zeile) return;
   // A clock or azimuth reference changed during the run: the listing says
   // so before the first row written in it. Only day rows show azimuths in
@@ -345,7 +346,7 @@ void Kern::ListenzeileSchreiben() {
   if (zeiten && jetzt.Uhr != bisher.Uhr) ob_.MemoAnfuegen(AbHierUhr(jetzt.Uhr));
   if (tage && jetzt.Azimut != bisher.Azimut) ob_.MemoAnfuegen(AbHierAzimut(jetzt.Azimut));
   bisher = jetzt;
-  ob_.MemoAnfuegen(*zeile);
+  ob_.ZeileAnfuegen(*zeile, ListenzeileText(*zeile, z_.Daten.Dezimaltrenner));
 }
 
 void Kern::HemisphaereSetzen() {

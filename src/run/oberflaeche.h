@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "output/listenzeile.h"
+
 namespace velmora {
 
 struct LokalesDatum {
@@ -59,6 +61,11 @@ class Oberflaeche {
   // The listing memo: replace all lines, append one, width, visibility.
   virtual void MemoSetzen(const std::vector<std::string>& zeilen) = 0;
   virtual void MemoAnfuegen(const std::string& zeile) = 0;
+  // A row of the listing: the record and its text. A port that keeps no
+  // records shows the text.
+  virtual void ZeileAnfuegen(const Listenzeile& /*zeile*/, const std::string& text) {
+    MemoAnfuegen(text);
+  }
   virtual void MemoBreite(int32_t breite) = 0;
   virtual void MemoSichtbar(bool sichtbar) = 0;
 

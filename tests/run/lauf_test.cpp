@@ -238,7 +238,7 @@ TEST_F(LaufTest, EinstellungswechselImLaufStehtInDerListe) {
   EXPECT_EQ(port.zeilen[2], "ab hier: Zeiten in MEZ");
   EXPECT_EQ(port.zeilen[3], "ab hier: Azimut von Nord");
   EXPECT_EQ(port.zeilen[6], "ab hier: Zeiten in OZ");
-  const std::string csv = ListeAlsCsv(Listenart::Tage, port.zeilen, ',', z.Lauf.ListeAnfang);
+  const std::string csv = ListeAlsCsv(Listenart::Tage, port.werte);
   std::vector<std::string> bezug;
   std::istringstream ein(csv);
   for (std::string zeile; std::getline(ein, zeile);) {

@@ -71,6 +71,7 @@ class TestOberflaeche : public Oberflaeche {
   std::vector<Meldung> meldungen;
   std::vector<std::string> kopf;    // the memo's lines as last replaced
   std::vector<std::string> zeilen;  // lines appended since then
+  std::vector<Listenzeile> werte;   // the rows among them as records
   int memoGesetzt = 0;
   std::vector<std::string> bild;  // "loeschen" and "zeigen" in order
   int datenfensterGezeigt = 0;
@@ -126,8 +127,13 @@ class TestOberflaeche : public Oberflaeche {
     ++memoGesetzt;
     kopf = z;
     zeilen.clear();
+    werte.clear();
   }
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override {
+    werte.push_back(zeile);
+    zeilen.push_back(text);
+  }
   void MemoBreite(int32_t breite) override { memoBreite = breite; }
   void MemoSichtbar(bool) override {}
   void BedienfeldSichtbar(bool sichtbar) override { bedienfeldSichtbar = sichtbar; }

@@ -38,6 +38,9 @@ const char* const kHilfe =
     "  --sky-disk on|off                     Himmelsscheibe/Kreis (on)\n"
     "  --horizon-lines on|off                Linien zum Horizontbogen (on)\n"
     "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
+    "  --chart times|azimuth|altitude|analemma|sunpath   statt eines Laufs ein\n"
+    "                                        Jahresdiagramm für Ort, Jahr und Zeitangabe\n"
+    "  --chart-time HH:MM                    Uhrzeit des Analemmas (12:00)\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -221,6 +224,19 @@ const Option<RenderOptionen> kRenderOptionen[] = {
     {"--csv", false,
      [](RenderOptionen&, const std::string&) -> std::string {
        return "--csv gilt nur für --listing";
+     }},
+    {"--chart", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       o.diagramm = DiagrammartAusName(w);
+       if (!o.diagramm) return "unbekanntes Diagramm: " + w;
+       return "";
+     }},
+    {"--chart-time", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       const auto minuten = UhrzeitLesen(w);
+       if (!minuten) return "Uhrzeit nicht in der Form HH:MM: " + w;
+       o.diagrammMinuten = *minuten;
+       return "";
      }},
 };
 

@@ -22,7 +22,9 @@ namespace {
 
 constexpr double kMsProTag = 86400000.0;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QSize Bildschirm() {
   const QScreen* schirm = QGuiApplication::primaryScreen();
@@ -43,7 +45,9 @@ QString MeldungsText(const std::string& text) {
   return t;
 }
 
-QtOberflaeche::QtOberflaeche() { uhr_.start(); }
+QtOberflaeche::QtOberflaeche() {
+  uhr_.start();
+}
 
 void QtOberflaeche::NachrichtenVerarbeiten() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -63,15 +67,21 @@ void QtOberflaeche::Schlafen(int millisekunden) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double QtOberflaeche::Uhrzeit() { return static_cast<double>(uhr_.elapsed()) / kMsProTag; }
+double QtOberflaeche::Uhrzeit() {
+  return static_cast<double>(uhr_.elapsed()) / kMsProTag;
+}
 
 LokalesDatum QtOberflaeche::Heute() {
   const QDate heute = QDate::currentDate();
   return {heute.year(), heute.month(), heute.day()};
 }
 
-int32_t QtOberflaeche::BildschirmBreite() { return Bildschirm().width(); }
-int32_t QtOberflaeche::BildschirmHoehe() { return Bildschirm().height(); }
+int32_t QtOberflaeche::BildschirmBreite() {
+  return Bildschirm().width();
+}
+int32_t QtOberflaeche::BildschirmHoehe() {
+  return Bildschirm().height();
+}
 
 int32_t QtOberflaeche::ClientBreite() {
   return fenster.flaeche != nullptr ? fenster.flaeche->width() : 0;
@@ -143,12 +153,15 @@ void QtOberflaeche::ReglerFokus() {
 
 void QtOberflaeche::MenueGeaendert() {
   if (fenster.menue) fenster.menue();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::BedienfeldGeaendert() {
   if (fenster.bedienfeld) fenster.bedienfeld->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::DatenfensterGeaendert() {
   if (fenster.daten) fenster.daten->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 
 }  // namespace velmora

@@ -33,6 +33,9 @@ struct QtFenster {
   std::function<void()> menue;
   // Called after the listing got a new header or row.
   std::function<void()> liste;
+  // Called whenever the core reports a change of the menu, the control
+  // panel or the data window: what follows the settings looks again.
+  std::function<void()> einstellungen;
 };
 
 class QtOberflaeche : public Oberflaeche {

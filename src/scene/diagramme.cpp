@@ -510,10 +510,11 @@ void AnalemmaZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32
 
 struct Polar {
   Himmelskreis c;
-  // North up, east to the right, the zenith in the middle, the horizon on
-  // the rim; points below the horizon on the rim.
+  double h0 = 0;  // the standard altitude: the rim, where the paths rise and set
+  // North up, east to the right, the zenith in the middle, the altitude of
+  // rise and set on the rim; points below it on the rim.
   std::pair<double, double> P(double hoehe, double azNord) const {
-    const double r = c.radius * (90.0 - std::clamp(hoehe, 0.0, 90.0)) / 90.0;
+    const double r = c.radius * (90.0 - std::clamp(hoehe, h0, 90.0)) / (90.0 - h0);
     const double a = azNord * kGradInBogen;
     return {c.mitteX + r * std::sin(a), c.mitteY - r * std::cos(a)};
   }
@@ -531,7 +532,7 @@ void Himmelsgitter(Leinwand& l, const Polar& p, const DiagrammEinstellungen& e, 
   const double cx = p.c.mitteX, cy = p.c.mitteY, R = p.c.radius;
   SchriftSetzen(l, Schriftpunkte(k), kAchse);
   for (int h = 10; h < 90; h += 10) {
-    const double r = R * (90 - h) / 90.0;
+    const double r = R * (90 - h) / (90.0 - p.h0);
     StiftSetzen(l, kGitter, 1, Stiftart::Punkt);
     EllipseZeichnen(l, cx - r, cy - r, cx + r + 1, cy + r + 1);
     if (h % 30 == 0) TextZeichnen(l, cx + 3 * k, cy - r + 1, std::to_string(h) + "°");
@@ -559,7 +560,7 @@ void Himmelsgitter(Leinwand& l, const Polar& p, const DiagrammEinstellungen& e, 
 void SonnenstandZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32_t hoehe,
                          double k) {
   const DiagrammEinstellungen& e = d.Einstellungen;
-  const Polar p{SonnenstandKreis(breite, hoehe)};
+  const Polar p{SonnenstandKreis(breite, hoehe), std::min(0.0, e.Standardhoehe)};
   Himmelsgitter(l, p, e, k);
   // Hour lines, each named at its June end.
   for (const Stundenlinie& s : d.Stunden) {
@@ -593,7 +594,7 @@ void SonnenstandZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, in
   }
   SchriftSetzen(l, Schriftpunkte(k), kAchse);
   TextZeichnen(l, 20 * k, y + 8 * k, "Stundenlinien: " + StandardUhr(e));
-  TextZeichnen(l, 20 * k, y + 8 * k + Zeilenhoehe(l), "Rand: Horizont, Mitte: Zenit");
+  TextZeichnen(l, 20 * k, y + 8 * k + Zeilenhoehe(l), "Rand: Horizont (Standardhöhe), Mitte: Zenit");
 }
 
 }  // namespace

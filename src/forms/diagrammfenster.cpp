@@ -103,7 +103,16 @@ void DiagrammFenster::Anfordern() {
   angefordert_ = true;
   QTimer::singleShot(0, this, [this] {
     angefordert_ = false;
-    if (isVisible()) NeuZeichnen();
+    if (!isVisible()) return;
+    // A run reports every day; the chart changes only with a new day,
+    // setting or size.
+    DiagrammEinstellungen e = DiagrammEinstellungenAus(z_, feld_);
+    e.AnalemmaMinuten = minuten_;
+    const QImage& bild = flaeche_->Gezeigt();
+    if (e == daten_.Einstellungen && bild.size() == flaeche_->size() &&
+        DiagrammEingabeFehler(feld_).empty())
+      return;
+    NeuZeichnen();
   });
 }
 

@@ -348,6 +348,17 @@ void AnalemmaFuellen(Sonnenrechner& sonne, Diagrammdaten& d) {
     d.Analemma.push_back(SonneAm(sonne, e, UhrzeitJD(e, jd0 + i, e.AnalemmaMinuten)));
 }
 
+// The index of a day in the year, or of its date in the year for a day of
+// another year; nothing before any day is known.
+std::optional<int32_t> TagImJahr(int32_t jahr, double jd) {
+  if (jd == 0) return std::nullopt;
+  const Kalenderdatum k = KalenderDatum(jd + 0.5);
+  const double i = std::floor(JulianischerTag(jahr, k.Monat, static_cast<int32_t>(k.Tag)) -
+                              JulianischerTag(jahr, 1, 1));
+  if (i < 0 || i >= Tageszahl(jahr)) return std::nullopt;
+  return static_cast<int32_t>(i);
+}
+
 }  // namespace
 
 Diagrammdaten DiagrammdatenRechnen(Sonnenrechner& sonne, const DiagrammEinstellungen& e,
@@ -356,9 +367,7 @@ Diagrammdaten DiagrammdatenRechnen(Sonnenrechner& sonne, const DiagrammEinstellu
   d.Art = art;
   d.Einstellungen = e;
   d.Punkte = JahrespunkteSuchen(sonne, e.Jahr);
-  const double jd0 = JulianischerTag(e.Jahr, 1, 1);
-  const double markiert = std::floor(e.MarkierterTag - jd0 + 0.5);
-  if (markiert >= 0 && markiert < Tageszahl(e.Jahr)) d.Markiert = static_cast<int32_t>(markiert);
+  d.Markiert = TagImJahr(e.Jahr, e.MarkierterTag);
   if (art == Diagrammart::Zeiten || art == Diagrammart::Azimut ||
       art == Diagrammart::Mittagshoehe) {
     d.Tage = TageRechnen(sonne, e);

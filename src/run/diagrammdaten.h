@@ -37,6 +37,8 @@ struct DiagrammEinstellungen {
   double MarkierterTag = 0;       // JD (0h UT) of the day the charts mark
   int32_t AnalemmaMinuten = 720;  // the analemma's clock time, minutes after midnight
   char Dezimaltrenner = ',';
+
+  bool operator==(const DiagrammEinstellungen&) const = default;
 };
 
 // The settings as the program holds them now: place and year from the

@@ -117,6 +117,10 @@ TEST_F(DiagrammdatenTest, JahrespunkteUndUhrumstellung) {
   EXPECT_EQ(d.Sommerzeit->Ende, Index(10, 26));
   ASSERT_TRUE(d.Markiert);
   EXPECT_EQ(*d.Markiert, Index(3, 21));
+  // A run's day in the next year is marked on its date.
+  DiagrammEinstellungen spaeter = Ort(53.5, 10, Diagrammuhr::UT);
+  spaeter.MarkierterTag = JulianischerTag(2015, 2, 3);
+  EXPECT_EQ(DiagrammdatenRechnen(sonne, spaeter, Diagrammart::Analemma).Markiert, Index(2, 3));
   // The clock jumps by an hour from one day to the next.
   EXPECT_NEAR(d.Tage[Index(3, 30)].Aufgang - d.Tage[Index(3, 29)].Aufgang, 1 - 0.04, 0.03);
   EXPECT_FALSE(

@@ -153,10 +153,12 @@ Rahmen JahresRahmen(int32_t breite, int32_t hoehe, int32_t tage, double ymin, do
   return {f.links, f.oben, f.rechts, f.unten, 0.0, static_cast<double>(tage), ymin, ymax};
 }
 
-// One column of a day, from value a to value b, in the colour: one line as
-// wide as the day, its round ends kept inside the column's span.
+// One column of a day, from value a to value b, in the colour: one line a
+// little wider than the day, its round ends kept inside the span.
 void Spalte(Leinwand& l, const Rahmen& R, int32_t i, double a, double b, Farbe f) {
-  const int breite = std::max(1, static_cast<int>(std::ceil(R.X(i + 1) - R.X(i))));
+  // One pixel more than the day: neighbours overlap also where rounding
+  // puts them a pixel further apart, so that no seam shows when smoothed.
+  const int breite = static_cast<int>(std::floor(R.X(i + 1) - R.X(i))) + 2;
   StiftSetzen(l, f, breite);
   const double x = R.X(i + 0.5);
   double y1 = R.Y(std::max(a, b)), y2 = R.Y(std::min(a, b));
@@ -453,7 +455,7 @@ void AnalemmaZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32
     // In bands of a wide pen, ends cut square by the plot's edges.
     const double y0 = std::max(R.o, R.Y(0));
     const int streifen = 8;
-    StiftSetzen(l, kPolarnacht, streifen);
+    StiftSetzen(l, kPolarnacht, streifen + 2);
     for (double y = y0 + streifen / 2.0; y - streifen / 2.0 < R.u; y += streifen) {
       const double m = std::min(y, R.u - streifen / 2.0);
       LinieZeichnen(l, R.l + streifen / 2.0, m, R.r - streifen / 2.0, m);

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "forms/dateidialoge.h"
+#include "forms/textfenster.h"
 #include "platform/bildflaeche.h"
 #include "platform/dateischreiben.h"
 #include "platform/druck.h"
@@ -74,6 +76,13 @@ DiagrammFenster::DiagrammFenster(const Laufzustand& z, const Bedienfeld& feld,
   });
   connect(uhrzeit_, &QLineEdit::editingFinished, this, [this] { UhrzeitUebernehmen(); });
   flaeche_->beiGroesse = [this](int, int) { Anfordern(); };
+
+  // F1: the help on the chart shown (contexts 610 to 650, as its menu item).
+  hilfe = [this](int kontext) { HilfeZeigen(this, kontext); };
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [this] {
+    if (hilfe) hilfe(HilfeKontext(daten_.Art));
+  });
 
   dateiWaehlen = [this](const QString& titel, const QStringList& filter, QString& gewaehlt) {
     return SpeicherdateiWaehlen(this, titel, filter, gewaehlt, QDir::homePath());

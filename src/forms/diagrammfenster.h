@@ -25,6 +25,11 @@ class Bilderliste;
 class Bildflaeche;
 struct Druckauftrag;
 
+// The help context of a chart: that of its item in the "Diagramme" menu.
+inline int HilfeKontext(Diagrammart art) {
+  return 610 + 10 * static_cast<int>(art);
+}
+
 class DiagrammFenster : public QWidget {
  public:
   DiagrammFenster(const Laufzustand& z, const Bedienfeld& feld, const ErdReihen& reihen,
@@ -49,6 +54,8 @@ class DiagrammFenster : public QWidget {
   std::function<QString(const QString& titel, const QStringList& filter, QString& gewaehlt)>
       dateiWaehlen;
   std::function<void(const Druckauftrag&)> drucken;
+  // What F1 does: the help viewer at the chart's context by default.
+  std::function<void(int kontext)> hilfe;
 
   void BildSpeichern();
   void DatenSpeichern();

@@ -98,6 +98,18 @@ TEST_F(DiagrammfensterTest, FolgtDenEinstellungen) {
   EXPECT_FALSE(d.findChild<QLabel*>(QStringLiteral("DiagrammHinweis"))->text().isEmpty());
 }
 
+// F1 in the window opens the help on the chart shown, as its menu item does.
+TEST_F(DiagrammfensterTest, F1ZeigtDieHilfeZumDiagramm) {
+  DiagrammFenster& d = Oeffnen("DiagrammAnalemma1");
+  int kontext = 0;
+  d.hilfe = [&](int k) { kontext = k; };
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QTest::keyClick(&d, Qt::Key_F1);
+  EXPECT_EQ(kontext, 640);
+  EXPECT_EQ(fenster->HilfeKontext(fenster->Aktion(QStringLiteral("DiagrammAnalemma1"))), 640);
+}
+
 TEST_F(DiagrammfensterTest, UhrzeitDesAnalemmas) {
   DiagrammFenster& d = Oeffnen("DiagrammAnalemma1");
   EXPECT_EQ(d.Daten().Einstellungen.AnalemmaMinuten, 720);

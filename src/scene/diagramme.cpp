@@ -87,6 +87,15 @@ std::string TagMonat(double jd) {
   return std::to_string(static_cast<int32_t>(k.Tag)) + ". " + kMonate[k.Monat - 1];
 }
 
+// The plot area of the year charts and the analemma.
+struct Diagrammflaeche {
+  double links, oben, rechts, unten;
+};
+Diagrammflaeche JahresFlaeche(int32_t breite, int32_t hoehe) {
+  const double k = Massstab(breite, hoehe);
+  return {90 * k, 120 * k, breite - 40 * k, hoehe - 80 * k};
+}
+
 // Days across, values up.
 struct Rahmen {
   double l, o, r, u;
@@ -137,10 +146,10 @@ void Jahresachse(Leinwand& l, const Rahmen& R, int32_t jahr, double k) {
 // Grid lines across at every `schritt`, their values at the left, the
 // axis caption above.
 void Wertachse(Leinwand& l, const Rahmen& R, double schritt, const std::string& einheit,
-               char trenner, double k) {
+               char trenner, double k, double grenze = 1e9) {
   SchriftSetzen(l, Schriftpunkte(k), kAchse);
-  const double erster = std::ceil(R.ymin / schritt - 1e-9) * schritt;
-  for (double v = erster; v <= R.ymax + 1e-9; v += schritt) {
+  const double erster = std::ceil(std::max(R.ymin, -grenze) / schritt - 1e-9) * schritt;
+  for (double v = erster; v <= std::min(R.ymax, grenze) + 1e-9; v += schritt) {
     StiftSetzen(l, kGitter, 1, Stiftart::Punkt);
     LinieZeichnen(l, R.l, R.Y(v), R.r, R.Y(v));
     TextRechts(l, R.l - 6 * k, R.Y(v) - Zeilenhoehe(l) / 2.0, Zahltext(v, 0, trenner));
@@ -371,16 +380,19 @@ void MittagshoeheZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, i
 
 }  // namespace
 
-Diagrammflaeche JahresFlaeche(int32_t breite, int32_t hoehe) {
-  const double k = Massstab(breite, hoehe);
-  return {90 * k, 120 * k, breite - 40 * k, hoehe - 80 * k};
-}
-
-Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe) {
+Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe, double links) {
   const double k = Massstab(breite, hoehe);
   const double oben = 90 * k, unten = hoehe - 60 * k;
-  const double r = std::max(10.0, std::min((unten - oben) / 2 - 30 * k, breite / 2.0 - 260 * k));
-  return {breite / 2.0, (oben + unten) / 2, r};
+  // Room for the azimuth labels and compass letters around the rim.
+  const double rand = 60 * k;
+  double r = std::min((unten - oben) / 2 - 30 * k, breite / 2.0 - rand);
+  double mitte = breite / 2.0;
+  if (mitte - r - rand < links) {
+    // Beside the legend, or smaller when there is no room beside it.
+    mitte = std::max(mitte, (links + breite) / 2.0);
+    r = std::min(r, (breite - links) / 2.0 - rand);
+  }
+  return {mitte, (oben + unten) / 2, std::max(10.0, r)};
 }
 
 const char* Monatsname(int32_t monat) {
@@ -462,7 +474,9 @@ void AnalemmaZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32
     }
   }
   const double schritt = Schritt(std::max(R.ymax - R.ymin, R.xmax - R.xmin));
-  Wertachse(l, R, schritt, "Höhe (°)", tr, k);
+  // Altitudes only where there are any: the figure keeps its shape near the
+  // zenith, and the axis shows no altitude above it.
+  Wertachse(l, R, schritt, "Höhe (°)", tr, k, 90);
   SchriftSetzen(l, Schriftpunkte(k), kAchse);
   for (double v = std::ceil(R.xmin / schritt) * schritt; v <= R.xmax; v += schritt) {
     StiftSetzen(l, kGitter, 1, Stiftart::Punkt);
@@ -559,10 +573,41 @@ void Himmelsgitter(Leinwand& l, const Polar& p, const DiagrammEinstellungen& e, 
   }
 }
 
+// The legend at the upper left: each day in its colour, a polar day or
+// night on a line of its own below it, then the notes. Returns its right
+// edge.
+double SonnenstandLegende(Leinwand& l, const Diagrammdaten& d, const std::array<Farbe, 4>& farben,
+                          int dicke, double k) {
+  double y = 90 * k, rechts = 0;
+  const auto zeile = [&](double x, const std::string& text) {
+    TextZeichnen(l, x, y, text);
+    rechts = std::max(rechts, x + l.TextWidth(text));
+    y += Zeilenhoehe(l) + 3 * k;
+  };
+  for (std::size_t i = 0; i < d.Bahnen.size() && i < farben.size(); ++i) {
+    const Tagesbahn& b = d.Bahnen[i];
+    StiftSetzen(l, farben[i], dicke);
+    SchriftSetzen(l, Schriftpunkte(k), farben[i]);
+    LinieZeichnen(l, 20 * k, y + Zeilenhoehe(l) / 2.0, 44 * k, y + Zeilenhoehe(l) / 2.0);
+    zeile(50 * k, b.Name);
+    if (b.Polartag) zeile(50 * k, "Polartag: die Sonne geht nicht unter");
+    if (b.Polarnacht) zeile(50 * k, "Polarnacht: die Sonne geht nicht auf");
+  }
+  SchriftSetzen(l, Schriftpunkte(k), kAchse);
+  y += 6 * k;
+  zeile(20 * k, "Stundenlinien: " + StandardUhr(d.Einstellungen));
+  zeile(20 * k, "Rand: Horizont (Standardhöhe)");
+  zeile(20 * k, "Mitte: Zenit");
+  return rechts;
+}
+
 void SonnenstandZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32_t hoehe,
                          double k) {
   const DiagrammEinstellungen& e = d.Einstellungen;
-  const Polar p{SonnenstandKreis(breite, hoehe), std::min(0.0, e.Standardhoehe)};
+  const std::array<Farbe, 4> farben{clOrange, clYellow, clAqua, kMarke};
+  const int dicke = std::max(2, static_cast<int>(std::lround(2.5 * k)));
+  const double legende = SonnenstandLegende(l, d, farben, dicke, k);
+  const Polar p{SonnenstandKreis(breite, hoehe, legende), std::min(0.0, e.Standardhoehe)};
   Himmelsgitter(l, p, e, k);
   // Hour lines, each named at its June end.
   for (const Stundenlinie& s : d.Stunden) {
@@ -573,30 +618,12 @@ void SonnenstandZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, in
     SchriftSetzen(l, Schriftpunkte(k, 9), Rgb(200, 200, 200));
     TextMitte(l, x, y - Zeilenhoehe(l) - 2 * k, std::to_string(s.Stunde) + " h");
   }
-  const std::array<Farbe, 4> farben{clOrange, clYellow, clAqua, kMarke};
-  const int dicke = std::max(2, static_cast<int>(std::lround(2.5 * k)));
   for (std::size_t i = 0; i < d.Bahnen.size() && i < farben.size(); ++i) {
     const Tagesbahn& b = d.Bahnen[i];
     // The run's day thinner, so that a solstice or equinox under it shows.
     StiftSetzen(l, farben[i], i == 3 ? 1 : dicke);
     for (const auto& stueck : b.Stuecke) Linienzug(l, p, stueck);
   }
-  // Legend at the left: each day with its colour, and polar days and nights.
-  double y = 90 * k;
-  for (std::size_t i = 0; i < d.Bahnen.size() && i < farben.size(); ++i) {
-    const Tagesbahn& b = d.Bahnen[i];
-    std::string text = b.Name;
-    if (b.Polartag) text += ": Polartag, die Sonne geht nicht unter";
-    if (b.Polarnacht) text += ": Polarnacht, die Sonne geht nicht auf";
-    StiftSetzen(l, farben[i], dicke);
-    SchriftSetzen(l, Schriftpunkte(k), farben[i]);
-    LinieZeichnen(l, 20 * k, y + Zeilenhoehe(l) / 2.0, 44 * k, y + Zeilenhoehe(l) / 2.0);
-    TextZeichnen(l, 50 * k, y, text);
-    y += Zeilenhoehe(l) + 4 * k;
-  }
-  SchriftSetzen(l, Schriftpunkte(k), kAchse);
-  TextZeichnen(l, 20 * k, y + 8 * k, "Stundenlinien: " + StandardUhr(e));
-  TextZeichnen(l, 20 * k, y + 8 * k + Zeilenhoehe(l), "Rand: Horizont (Standardhöhe), Mitte: Zenit");
 }
 
 }  // namespace

@@ -12,16 +12,12 @@ namespace velmora {
 
 void DiagrammZeichnen(Leinwand& l, const Diagrammdaten& d, int32_t breite, int32_t hoehe);
 
-// The plot area of the year charts (days across, values up) and of the
-// sun-path diagram (its horizon circle), for tests that check positions.
-struct Diagrammflaeche {
-  double links, oben, rechts, unten;
-};
-Diagrammflaeche JahresFlaeche(int32_t breite, int32_t hoehe);
+// The horizon circle of the sun-path diagram: as large as the picture
+// allows, beside the legend that takes the picture left of `links`.
 struct Himmelskreis {
   double mitteX, mitteY, radius;
 };
-Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe);
+Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe, double links = 0);
 
 // The German month names ("Januar", ...), 1 to 12.
 const char* Monatsname(int32_t monat);

@@ -55,7 +55,13 @@ bool Hat(const std::vector<std::string>& texte, const std::string& text) {
 TEST(Sonnenstandsdiagramm, SonnenwendenTreffenDenRandBeiDenAzimuten) {
   const int32_t b = 1280, h = 1024;
   const Aufzeichnung l = Zeichnen(53.5, 10, Diagrammart::Sonnenstand, b, h);
-  const Himmelskreis k = SonnenstandKreis(b, h);
+  // The horizon: the white circle drawn two pixels wide.
+  Himmelskreis k{};
+  for (const Aufruf& a : l.aufrufe) {
+    if (a.art == Aufruf::Art::Ellipse && a.stift.farbe == clWhite && a.stift.breite == 2)
+      k = {(a.p[0] + a.p[2] - 1) / 2.0, (a.p[1] + a.p[3] - 1) / 2.0, (a.p[2] - a.p[0] - 1) / 2.0};
+  }
+  ASSERT_GT(k.radius, 300);
   struct Fall {
     Farbe farbe;
     double auf, unter;
@@ -102,8 +108,7 @@ TEST(Jahresdiagramme, PolarzeitenBenanntUndAllesImBild) {
     }
   }
   const auto sonnenstand = Texte(Zeichnen(70, 0, Diagrammart::Sonnenstand, b, h));
-  EXPECT_TRUE(
-      Hat(sonnenstand, "Dezember-Sonnenwende (21.12.): Polarnacht, die Sonne geht nicht auf"));
+  EXPECT_TRUE(Hat(sonnenstand, "Polarnacht: die Sonne geht nicht auf"));
 }
 
 TEST(Jahresdiagramme, MonateDeutschLangOderKurz) {

@@ -192,7 +192,7 @@ void DiagrammFenster::Drucken() {
   if (flaeche_->Gezeigt().isNull()) return;
   Druckauftrag auftrag;
   auftrag.zeichnung = flaeche_->GezeigteZeichnung();
-  auftrag.unterschrift = QString::fromUtf8(DiagrammTitel(daten_.Art));
+  auftrag.unterschrift = QString::fromStdString(DiagrammTitelzeile(daten_));
   if (drucken) {
     drucken(auftrag);
   } else {

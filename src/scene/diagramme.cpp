@@ -115,7 +115,7 @@ std::string Ortstext(const DiagrammEinstellungen& e) {
 void Ueberschrift(Leinwand& l, const Diagrammdaten& d, double k, const std::string& zusatz) {
   const DiagrammEinstellungen& e = d.Einstellungen;
   SchriftSetzen(l, Schriftpunkte(k, 14), clWhite);
-  TextZeichnen(l, 20 * k, 12 * k, std::string(DiagrammTitel(d.Art)) + "  –  " + Ortstext(e));
+  TextZeichnen(l, 20 * k, 12 * k, DiagrammTitelzeile(d));
   SchriftSetzen(l, Schriftpunkte(k), kAchse);
   const std::string h0 = "Standardhöhe " + Zahltext(e.Standardhoehe, 4, e.Dezimaltrenner) + "°";
   TextZeichnen(l, 20 * k, 12 * k + 28 * k, h0 + zusatz);
@@ -393,6 +393,10 @@ Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe, double links) {
     r = std::min(r, (breite - links) / 2.0 - rand);
   }
   return {mitte, (oben + unten) / 2, std::max(10.0, r)};
+}
+
+std::string DiagrammTitelzeile(const Diagrammdaten& d) {
+  return std::string(DiagrammTitel(d.Art)) + "  –  " + Ortstext(d.Einstellungen);
 }
 
 const char* Monatsname(int32_t monat) {

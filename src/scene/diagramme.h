@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "run/diagrammdaten.h"
 #include "scene/leinwand.h"
@@ -18,6 +19,10 @@ struct Himmelskreis {
   double mitteX, mitteY, radius;
 };
 Himmelskreis SonnenstandKreis(int32_t breite, int32_t hoehe, double links = 0);
+
+// The chart's title with place and year ("Analemma  –  53,50° N, ..."),
+// also the caption of its printed page.
+std::string DiagrammTitelzeile(const Diagrammdaten& d);
 
 // The German month names ("Januar", ...), 1 to 12.
 const char* Monatsname(int32_t monat);

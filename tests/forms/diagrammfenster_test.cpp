@@ -144,7 +144,8 @@ TEST_F(DiagrammfensterTest, SpeichertBildUndDatenUndDruckt) {
 
   d.Drucken();
   ASSERT_EQ(auftraege.size(), 1u);
-  EXPECT_EQ(auftraege[0].unterschrift, QStringLiteral("Sonnenstandsdiagramm"));
+  EXPECT_EQ(auftraege[0].unterschrift,
+            QStringLiteral("Sonnenstandsdiagramm  –  53,50° N, 10,00° O, Jahr 2014"));
   EXPECT_EQ(auftraege[0].zeichnung.breite, d.Flaeche().width());
   EXPECT_FALSE(auftraege[0].zeichnung.aufrufe.empty());
 }

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -117,11 +118,22 @@ void DiagrammFenster::Anfordern() {
     // setting or size.
     DiagrammEinstellungen e = DiagrammEinstellungenAus(z_, feld_);
     e.AnalemmaMinuten = minuten_;
-    const QImage& bild = flaeche_->Gezeigt();
-    if (e == daten_.Einstellungen && bild.size() == flaeche_->size() &&
-        DiagrammEingabeFehler(feld_).empty())
+    const bool groesse = flaeche_->Gezeigt().size() == flaeche_->size();
+    if (!groesse || !DiagrammEingabeFehler(feld_).empty()) {
+      NeuZeichnen();
       return;
-    NeuZeichnen();
+    }
+    hinweis_->clear();
+    DiagrammEinstellungen alt = daten_.Einstellungen;
+    if (e == alt) return;
+    alt.MarkierterTag = e.MarkierterTag;
+    if (e == alt) {
+      // Only the day moved on.
+      TagMarkieren(sonne_, daten_, e.MarkierterTag);
+      Malen();
+    } else {
+      NeuZeichnen();
+    }
   });
 }
 
@@ -144,6 +156,12 @@ void DiagrammFenster::NeuZeichnen() {
   DiagrammEinstellungen e = DiagrammEinstellungenAus(z_, feld_);
   e.AnalemmaMinuten = minuten_;
   daten_ = DiagrammdatenRechnen(sonne_, e, daten_.Art);
+  Malen();
+}
+
+void DiagrammFenster::Malen() {
+  const int breite = flaeche_->width(), hoehe = flaeche_->height();
+  if (breite <= 0 || hoehe <= 0) return;
   flaeche_->Flaeche().GroesseSetzen(breite, hoehe);
   flaeche_->Loeschen();
   DiagrammZeichnen(flaeche_->Leinwand(), daten_, breite, hoehe);
@@ -163,6 +181,12 @@ QString DiagrammFenster::Ziel(const QString& titel, const QStringList& filter, Q
   return datei;
 }
 
+void DiagrammFenster::Fehler(const QString& titel, const QString& datei, const QString& grund) {
+  QMessageBox::warning(this, titel,
+                       QStringLiteral("%1 konnte nicht gespeichert werden.\n%2")
+                           .arg(QDir::toNativeSeparators(datei), grund));
+}
+
 void DiagrammFenster::BildSpeichern() {
   const QImage bild = flaeche_->Gezeigt();
   const Zeichnung zeichnung = flaeche_->GezeigteZeichnung();
@@ -173,8 +197,7 @@ void DiagrammFenster::BildSpeichern() {
   const Bildformat format = BildformatVonName(datei).value_or(Bildformat::Png);
   QString grund;
   if (!velmora::BildSpeichern(datei, format, bild, zeichnung, bilder_, grund))
-    hinweis_->setText(QStringLiteral("%1 konnte nicht gespeichert werden: %2")
-                          .arg(QDir::toNativeSeparators(datei), grund));
+    Fehler(titel, datei, grund);
 }
 
 void DiagrammFenster::DatenSpeichern() {
@@ -183,9 +206,7 @@ void DiagrammFenster::DatenSpeichern() {
   const QString datei = Ziel(titel, kCsvFilter, datenFilter_, QStringLiteral("csv"));
   if (datei.isEmpty()) return;
   QString grund;
-  if (!DateiSchreiben(datei, inhalt, grund))
-    hinweis_->setText(QStringLiteral("%1 konnte nicht gespeichert werden: %2")
-                          .arg(QDir::toNativeSeparators(datei), grund));
+  if (!DateiSchreiben(datei, inhalt, grund)) Fehler(titel, datei, grund);
 }
 
 void DiagrammFenster::Drucken() {

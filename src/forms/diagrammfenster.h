@@ -65,6 +65,9 @@ class DiagrammFenster : public QWidget {
   QString Ziel(const QString& titel, const QStringList& filter, QString& gewaehlt,
                const QString& endungen);
   void UhrzeitUebernehmen();
+  // Draws the data held on the picture at the window's size.
+  void Malen();
+  void Fehler(const QString& titel, const QString& datei, const QString& grund);
 
   const Laufzustand& z_;
   const Bedienfeld& feld_;

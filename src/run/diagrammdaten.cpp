@@ -247,6 +247,8 @@ std::optional<Sommerzeitspanne> SpanneSuchen(const DiagrammEinstellungen& e) {
                           static_cast<int32_t>(std::floor(raum->Ende - jd0))};
 }
 
+constexpr const char* kTagDesLaufs = "Tag des Laufs";
+
 Himmelspunkt SonneAm(Sonnenrechner& sonne, const DiagrammEinstellungen& e, double jd) {
   const Sonnenstand s = SonnenstandRechnen(sonne, {jd, e.Breite, e.Laenge});
   return {s.Hoehe, s.AzimutNord};
@@ -334,7 +336,7 @@ void SonnenstandFuellen(Sonnenrechner& sonne, Diagrammdaten& d) {
   d.Bahnen.push_back(BahnRechnen(sonne, e, juni, "Juni-Sonnenwende"));
   d.Bahnen.push_back(BahnRechnen(sonne, e, jd0 + d.Punkte.Fruehling, "Tagundnachtgleiche"));
   d.Bahnen.push_back(BahnRechnen(sonne, e, dezember, "Dezember-Sonnenwende"));
-  d.Bahnen.push_back(BahnRechnen(sonne, e, e.MarkierterTag, "Tag des Laufs"));
+  d.Bahnen.push_back(BahnRechnen(sonne, e, e.MarkierterTag, kTagDesLaufs));
   d.Stunden = StundenRechnen(sonne, e, juni, dezember);
 }
 
@@ -378,6 +380,13 @@ Diagrammdaten DiagrammdatenRechnen(Sonnenrechner& sonne, const DiagrammEinstellu
     SonnenstandFuellen(sonne, d);
   }
   return d;
+}
+
+void TagMarkieren(Sonnenrechner& sonne, Diagrammdaten& d, double jd) {
+  DiagrammEinstellungen& e = d.Einstellungen;
+  e.MarkierterTag = jd;
+  d.Markiert = TagImJahr(e.Jahr, jd);
+  if (d.Bahnen.size() == 4) d.Bahnen[3] = BahnRechnen(sonne, e, jd, kTagDesLaufs);
 }
 
 std::optional<int32_t> UhrzeitLesen(const std::string& text) {

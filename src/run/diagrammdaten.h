@@ -135,6 +135,11 @@ struct Diagrammdaten {
 Diagrammdaten DiagrammdatenRechnen(Sonnenrechner& sonne, const DiagrammEinstellungen& e,
                                    Diagrammart art);
 
+// Moves the mark to the day starting at jd without computing the year
+// again (a run reports every day): its index and, in the sun-path
+// diagram, its path. The same data as DiagrammdatenRechnen for that day.
+void TagMarkieren(Sonnenrechner& sonne, Diagrammdaten& d, double jd);
+
 // The instant (JD in UT) of a clock time on the day starting at jd, on the
 // standard clock (summer time is left out, so the series stays continuous).
 double UhrzeitJD(const DiagrammEinstellungen& e, double jd, double minuten);

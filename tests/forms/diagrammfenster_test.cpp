@@ -19,6 +19,7 @@
 #include "astro/sonne.h"
 #include "forms/fensterhilfe.h"
 #include "forms/hauptfenster.h"
+#include "forms/qtoberflaeche.h"
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
 #include "platform/druck.h"
@@ -91,6 +92,14 @@ TEST_F(DiagrammfensterTest, FolgtDenEinstellungen) {
   fenster->Aktion(QStringLiteral("AzimutSN"))->trigger();
   Warten();
   EXPECT_FALSE(d.Daten().Einstellungen.AzimutAufSN);
+  // A run's new day moves the mark.
+  z.Lauf.Schritt = 5;
+  z.Lauf.Jahr = 2014;
+  z.Lauf.Monat = 4;
+  z.Lauf.Tag = 2;
+  fenster->Port().DatenfensterGeaendert();
+  Warten();
+  EXPECT_EQ(d.Daten().Markiert, 31 + 28 + 31 + 1);
   // An edit without a number: the last chart stays, with a note.
   fenster->Ablauf().EditSetzen(Edit::Jahr, "x");
   Warten();

@@ -187,6 +187,22 @@ TEST_F(DiagrammdatenTest, SonnenbahnenUndPolarfaelle) {
   EXPECT_TRUE(polar.Bahnen[2].Stuecke.empty());
 }
 
+// Moving the mark gives the data of a chart computed for that day.
+TEST_F(DiagrammdatenTest, TagMarkierenWieNeuGerechnet) {
+  DiagrammEinstellungen e = Ort(-35, 0, Diagrammuhr::UT);
+  Diagrammdaten d = DiagrammdatenRechnen(sonne, e, Diagrammart::Sonnenstand);
+  e.MarkierterTag = JulianischerTag(2014, 8, 9);
+  TagMarkieren(sonne, d, e.MarkierterTag);
+  const Diagrammdaten neu = DiagrammdatenRechnen(sonne, e, Diagrammart::Sonnenstand);
+  EXPECT_EQ(d.Einstellungen, neu.Einstellungen);
+  EXPECT_EQ(d.Markiert, Index(8, 9));
+  EXPECT_EQ(d.Bahnen[3].Name, neu.Bahnen[3].Name);
+  ASSERT_EQ(d.Bahnen[3].Stuecke.size(), 1u);
+  ASSERT_EQ(d.Bahnen[3].Stuecke[0].size(), neu.Bahnen[3].Stuecke[0].size());
+  EXPECT_EQ(d.Bahnen[3].Stuecke[0][7].AzimutNord, neu.Bahnen[3].Stuecke[0][7].AzimutNord);
+  EXPECT_EQ(DiagrammCsv(d), DiagrammCsv(neu));
+}
+
 TEST(StueckeUeber, TeiltAmHorizontUndInterpoliert) {
   const std::vector<Himmelspunkt> folge{{-2, 350}, {2, 10}, {4, 20}, {-4, 30}, {1, 40}};
   const auto s = StueckeUeber(folge, 0);

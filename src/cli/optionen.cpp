@@ -44,6 +44,9 @@ const char* const kHilfe =
     "                                        0 bis 360, 0 Nord, 90 Ost (135)\n"
     "  --view-elevation GRAD                 Ringskulptur: Blickhöhe, -10 bis 90 (25)\n"
     "  --zoom F                              Ringskulptur: Vergrößerung, 0.5 bis 3 (1)\n"
+    "  --chart times|azimuth|altitude|analemma|sunpath   statt eines Laufs ein\n"
+    "                                        Jahresdiagramm für Ort, Jahr und Zeitangabe\n"
+    "  --chart-time HH:MM                    Uhrzeit des Analemmas (12:00)\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -279,6 +282,19 @@ const Option<RenderOptionen> kRenderOptionen[] = {
     {"--csv", false,
      [](RenderOptionen&, const std::string&) -> std::string {
        return "--csv gilt nur für --listing";
+     }},
+    {"--chart", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       o.diagramm = DiagrammartAusName(w);
+       if (!o.diagramm) return "unbekanntes Diagramm: " + w;
+       return "";
+     }},
+    {"--chart-time", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       const auto minuten = UhrzeitLesen(w);
+       if (!minuten) return "Uhrzeit nicht in der Form HH:MM: " + w;
+       o.diagrammMinuten = *minuten;
+       return "";
      }},
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "run/diagrammdaten.h"
 #include "zustand/laufzustand.h"
 
 namespace velmora {
@@ -61,6 +62,10 @@ struct RenderOptionen {
   int hoehe = 1024;
   int32_t schritt = 1;  // the frame shown after this step of the run
   bool startbild = false;
+  // A year chart instead of a run's frame, and the analemma's clock time
+  // (minutes after midnight).
+  std::optional<Diagrammart> diagramm;
+  int32_t diagrammMinuten = 720;
   // Draws every frame of the run instead of only the saved one; the
   // picture is the same, only slower (for tests).
   bool jedesBildZeichnen = false;

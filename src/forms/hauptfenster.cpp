@@ -29,6 +29,7 @@
 #include "forms/bedienfeldfenster.h"
 #include "forms/dateidialoge.h"
 #include "forms/datenfenster.h"
+#include "forms/diagrammfenster.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "output/bildunterschrift.h"
@@ -116,6 +117,12 @@ const Eintrag kMenue[] = {
   {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, {}, nullptr},
   {1, "Winkel1", "---", "", Art::Befehl, 0, false, {}, nullptr},
   {1, "Entfernung1", "---", "", Art::Befehl, 0, false, {}, nullptr},
+  {0, "Diagramme1", "Diagramme", "", Art::Menue, 600, true, {}, nullptr},
+  {1, "DiagrammZeiten1", "Auf- und Untergangszeiten", "", Art::Befehl, 610, true, {}, nullptr},
+  {1, "DiagrammAzimut1", "Auf- und Untergangsazimut", "", Art::Befehl, 620, true, {}, nullptr},
+  {1, "DiagrammHoehe1", "Mittagshöhe", "", Art::Befehl, 630, true, {}, nullptr},
+  {1, "DiagrammAnalemma1", "Analemma", "", Art::Befehl, 640, true, {}, nullptr},
+  {1, "DiagrammSonnenstand1", "Sonnenstandsdiagramm", "", Art::Befehl, 650, true, {}, nullptr},
   {0, "Hilfe1", "Hilfe/Info", "", Art::Menue, 0, true, {}, nullptr},
   {1, "Beschreibung1", "Programmbeschreibung", "", Art::Befehl, 5000, true, {}, nullptr},
   {1, "InhaltundIndex1", "---", "", Art::Befehl, 810, false, {}, nullptr},
@@ -197,6 +204,9 @@ struct HauptFenster::Teile {
   std::unique_ptr<Bilder> bilder;
   std::unique_ptr<Kern> kern;
   QPointer<HinweisFenster> hinweis;
+  // The year charts' window, made when a chart is first asked for.
+  QPointer<DiagrammFenster> diagramm;
+  Sonnenrechner* sonne = nullptr;
 
   QHash<QString, QAction*> aktionen;
   // The menu's shortcut keys, which win over the keys of a focused edit.
@@ -271,6 +281,10 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
       t_->kern->Takt();
     }
   };
+  t_->ob.fenster.einstellungen = [this] {
+    if (t_->diagramm) t_->diagramm->Anfordern();
+  };
+  t_->sonne = &sonne;
 
   t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
@@ -299,6 +313,7 @@ HauptFenster::~HauptFenster() {
   t_->flaeche->beiTaste = nullptr;
   t_->ob.fenster.menue = nullptr;
   t_->ob.fenster.liste = nullptr;
+  t_->ob.fenster.einstellungen = nullptr;
 }
 
 Kern& HauptFenster::Ablauf() {
@@ -405,6 +420,13 @@ void HauptFenster::MenueAnlegen() {
   verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
   verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
   verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
+  const std::pair<const char*, Diagrammart> diagramme[] = {
+      {"DiagrammZeiten1", Diagrammart::Zeiten},
+      {"DiagrammAzimut1", Diagrammart::Azimut},
+      {"DiagrammHoehe1", Diagrammart::Mittagshoehe},
+      {"DiagrammAnalemma1", Diagrammart::Analemma},
+      {"DiagrammSonnenstand1", Diagrammart::Sonnenstand}};
+  for (const auto& [name, art] : diagramme) verbinden(name, [this, art] { DiagrammZeigen(art); });
   verbinden("KVT", [this] {
     if (t_->hinweis) t_->hinweis->Zeigen();
   });
@@ -414,6 +436,16 @@ void HauptFenster::MenueAnlegen() {
   // Ctrl+A (select all) or Ctrl+U before the shortcuts see them, while the
   // menu's keys are to act from every window.
   qApp->installEventFilter(this);
+}
+
+DiagrammFenster& HauptFenster::DiagrammZeigen(Diagrammart art) {
+  if (!t_->diagramm) {
+    t_->diagramm =
+        new DiagrammFenster(t_->z, t_->kern->Feld(), t_->sonne->Reihen(), t_->bilderliste, this);
+    t_->diagramm->drucken = drucken;
+  }
+  t_->diagramm->Zeigen(art);
+  return *t_->diagramm;
 }
 
 void HauptFenster::MenueAbgleichen() {

@@ -158,12 +158,15 @@ void QtOberflaeche::ReglerFokus() {
 
 void QtOberflaeche::MenueGeaendert() {
   if (fenster.menue) fenster.menue();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::BedienfeldGeaendert() {
   if (fenster.bedienfeld) fenster.bedienfeld->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::DatenfensterGeaendert() {
   if (fenster.daten) fenster.daten->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 
 }  // namespace velmora

@@ -36,6 +36,9 @@ struct QtFenster {
   std::function<void()> liste;
   // Resumes the run (Kern::Takt).
   std::function<void()> takt;
+  // Called whenever the core reports a change of the menu, the control
+  // panel or the data window: what follows the settings looks again.
+  std::function<void()> einstellungen;
 };
 
 class QtOberflaeche : public Oberflaeche {

@@ -301,6 +301,26 @@ TEST(RenderOptionen, SkulpturAnsichtInDenGrenzen) {
   EXPECT_EQ(BefehlszeileLesen({"--render", "s.png", "--zoom", "9"}).befehl, Befehl::Fehler);
 }
 
+TEST(RenderOptionen, Jahresdiagramme) {
+  RenderOptionen o;
+  EXPECT_FALSE(o.diagramm);
+  ASSERT_EQ(RenderOptionenLesen({"b.svg", "--chart", "analemma", "--chart-time", "9:05"}, o), "");
+  EXPECT_EQ(o.diagramm, Diagrammart::Analemma);
+  EXPECT_EQ(o.diagrammMinuten, 545);
+  for (const char* name : {"times", "azimuth", "altitude", "sunpath"}) {
+    RenderOptionen r;
+    EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart", name}, r), "") << name;
+    EXPECT_EQ(DiagrammName(*r.diagramm), std::string(name));
+  }
+  RenderOptionen falsch;
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart", "moon"}, falsch),
+            "unbekanntes Diagramm: moon");
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart-time", "12.00"}, falsch),
+            "Uhrzeit nicht in der Form HH:MM: 12.00");
+  StapelOptionen liste;
+  EXPECT_EQ(StapelOptionenLesen({"--chart", "times"}, liste), "unbekannte Option: --chart");
+}
+
 TEST(RenderOptionen, LaufoptionenGehenAnDenLauf) {
   RenderOptionen o;
   ASSERT_EQ(

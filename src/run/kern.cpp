@@ -126,6 +126,7 @@ void Kern::LaufEinrichten() {
   Laufzustand& z = z_;
   neueGroesse_.reset();
   gezeigt_ = Bildart::Keins;
+  bildFertig_ = false;
   datenTag_.reset();
   z.Metrik.Bildbreite = ob_.ClientBreite();
   z.Metrik.Bildhoehe = ob_.ClientHoehe();
@@ -312,6 +313,7 @@ void Kern::HorizontbogenBild() {
   ob_.DatenfensterGeaendert();
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
   ob_.BildZeigen();
+  bildFertig_ = true;
   gezeigt_ = Bildart::Horizontbogen;
 }
 
@@ -360,8 +362,9 @@ void Kern::HemisphaereSetzen() {
 Laufschritte Kern::TagesSchleife() {
   if (Kreismodus(z_)) KreisVorbereiten();
   while (z_.Lauf.Schritt < z_.Lauf.Schrittzahl) {
-    TagBeginnen();
+    // Until the wait is over the back buffer holds the frame shown.
     co_yield Halt::Warten(Wartezeit());
+    TagBeginnen();
     TagRechnen();
     co_yield Halt::Nachrichten();
     if (!AufloesungUnveraendert()) co_return;
@@ -406,6 +409,7 @@ void Kern::Kreisradius() {
 void Kern::TagBeginnen() {
   Laufzustand& z = z_;
   ob_.BildLoeschen();
+  bildFertig_ = false;
   if (neueGroesse_) GroesseUebernehmen();
   const Kalenderdatum datum = KalenderDatum(z.Lauf.JDAktuell);
   z.Lauf.Jahr = datum.Jahr;
@@ -536,6 +540,7 @@ void Kern::BildAbschliessen() {
   const Laufzustand& z = z_;
   if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
+  bildFertig_ = true;
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
              : z.Eingabe.Modus == Darstellung::Skulptur ? Bildart::Skulptur
              : Kreismodus(z)                            ? Bildart::Kreis
@@ -587,10 +592,14 @@ void Kern::GroesseUebernehmen() {
 }
 
 void Kern::BildNeuZeichnen() {
-  Laufzustand& z = z_;
-  if (laeuft_ || !szene_.Zeichnet() || z.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) {
+  if (laeuft_ || !szene_.Zeichnet() || z_.Steuerung.StartbildAktiv || gezeigt_ == Bildart::Keins) {
     return;
   }
+  BildZeichnen();
+}
+
+void Kern::BildZeichnen() {
+  Laufzustand& z = z_;
   ob_.BildLoeschen();
   if (neueGroesse_) GroesseUebernehmen();
   switch (gezeigt_) {
@@ -972,8 +981,15 @@ void Kern::SkulpturZeigen() {
   szene_.Skulptur();
 }
 
+// After a run at once; during a run too when it halts between two frames
+// (its back buffer holds the frame shown), else with the run's next frame.
 void Kern::SkulpturNeuZeichnen() {
-  if (gezeigt_ == Bildart::Skulptur) BildNeuZeichnen();
+  if (gezeigt_ != Bildart::Skulptur) return;
+  if (!laeuft_) {
+    BildNeuZeichnen();
+  } else if (bildFertig_ && !imSchritt_ && szene_.Zeichnet()) {
+    BildZeichnen();
+  }
 }
 
 void Kern::SkulpturDrehen(double dAzimut, double dHoehe) {

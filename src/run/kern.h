@@ -183,6 +183,8 @@ class Kern {
   void GroesseUebernehmen();
   void SkulpturZeigen();
   void SkulpturNeuZeichnen();
+  // Clears, draws the picture last shown from the state and shows it.
+  void BildZeichnen();
 
   Laufzustand& z_;
   Sonnenrechner& sonne_;
@@ -192,6 +194,8 @@ class Kern {
   bool laeuft_ = false;
   bool neustart_ = false;
   bool imSchritt_ = false;
+  // The run halts between two frames: its back buffer holds the frame shown.
+  bool bildFertig_ = false;
   std::optional<Laufschritte> lauf_;
   Bildart gezeigt_ = Bildart::Keins;
   // The day whose values the data window shows, when it shows a day.

@@ -321,6 +321,32 @@ TEST_F(LaufTest, AmTaktWieInDerSchleife) {
   EXPECT_EQ(std::count(port.angefordert.begin(), port.angefordert.end(), 10), 7);
 }
 
+// A turn of the sculpture during a run is drawn at once while the run waits
+// between two frames, and with the next frame while a frame is being drawn.
+TEST_F(LaufTest, SkulpturDrehenImLaufZwischenZweiBildern) {
+  kern.SkulpturWaehlen();
+  szene.zeichnet = true;
+  port.getaktet = true;
+  Start();
+  // Through the first day to the wait before the second.
+  while (kern.Laeuft() && port.Gezeigt() < 2) kern.Takt();
+  ASSERT_EQ(port.angefordert.back(), 50);
+  const int gezeigt = port.Gezeigt();
+  const int gemalt = szene.n["Skulptur"];
+  kern.SkulpturDrehen(90, 0);
+  EXPECT_EQ(port.Gezeigt(), gezeigt + 1);
+  EXPECT_EQ(szene.n["Skulptur"], gemalt + 1);
+  EXPECT_EQ(port.bild.back(), "zeigen");
+  // The frame of the next day is being drawn: the turn waits for it.
+  kern.Takt();
+  ASSERT_EQ(port.angefordert.back(), 0);
+  kern.SkulpturDrehen(90, 0);
+  EXPECT_EQ(port.Gezeigt(), gezeigt + 1);
+  EXPECT_EQ(port.bild.back(), "loeschen");
+  kern.LaufBeenden();
+  while (kern.Laeuft()) kern.Takt();
+}
+
 TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {
   kern.TagesbogenWaehlen();
   kern.RadioIndexSetzen(2);

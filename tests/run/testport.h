@@ -176,6 +176,10 @@ class TestSzene : public Szene {
   void Jahresring() override { Melde("Jahresring"); }
   void ZentrumMarkieren() override { Melde("ZentrumMarkieren"); }
   void GlobusZeichnen() override { Melde("GlobusZeichnen"); }
+  void Skulptur() override { Melde("Skulptur"); }
+  // Whether the run is to do the steps only pictures read.
+  bool zeichnet = false;
+  bool Zeichnet() const override { return zeichnet; }
 
  private:
   void Melde(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "astro/erdreihen.h"
 #include "astro/kalender.h"
 #include "astro/sonne.h"
+#include "benchhilfe.h"
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
 #include "run/diagrammdaten.h"
@@ -21,14 +22,7 @@ namespace {
 
 using namespace velmora;
 
-const ErdReihen* Reihen() {
-  static const std::optional<ErdReihen> reihen = []() -> std::optional<ErdReihen> {
-    const ErdReihenErgebnis e = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
-    if (!e.ok()) return std::nullopt;
-    return e.reihen;
-  }();
-  return reihen ? &*reihen : nullptr;
-}
+using bench::Reihen;
 
 // 53.5 N, 10 E with MEZ and summer time; argument 1 takes 70 N (polar day
 // and night).
@@ -83,11 +77,5 @@ BENCHMARK(BM_DiagrammNurRechnen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::QtBenchmarksAusfuehren(argc, argv);
 }

@@ -16,6 +16,7 @@
 
 #include "astro/erdreihen.h"
 #include "astro/sonne.h"
+#include "benchhilfe.h"
 #include "cli/stapel.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
@@ -32,14 +33,7 @@ using Uhr = std::chrono::steady_clock;
 constexpr int kBreite = 1920;
 constexpr int kHoehe = 1080;
 
-const ErdReihen* Reihen() {
-  static const std::optional<ErdReihen> reihen = []() -> std::optional<ErdReihen> {
-    const ErdReihenErgebnis e = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
-    if (!e.ok()) return std::nullopt;
-    return e.reihen;
-  }();
-  return reihen ? &*reihen : nullptr;
-}
+using bench::Reihen;
 
 // Times every frame from Clear to Release and ends the run when the
 // benchmark has enough frames.
@@ -205,11 +199,5 @@ BENCHMARK(BM_NeuZeichnenNachGroessenaenderung)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::QtBenchmarksAusfuehren(argc, argv);
 }

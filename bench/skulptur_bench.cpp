@@ -15,6 +15,7 @@
 
 #include "astro/erdreihen.h"
 #include "astro/sonne.h"
+#include "benchhilfe.h"
 #include "cli/stapel.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
@@ -30,14 +31,7 @@ using Uhr = std::chrono::steady_clock;
 constexpr int kBreite = 1920;
 constexpr int kHoehe = 1080;
 
-const ErdReihen* Reihen() {
-  static const std::optional<ErdReihen> reihen = []() -> std::optional<ErdReihen> {
-    const ErdReihenErgebnis e = ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
-    if (!e.ok()) return std::nullopt;
-    return e.reihen;
-  }();
-  return reihen ? &*reihen : nullptr;
-}
+using bench::Reihen;
 
 // Times the frames of a run from Clear to Release; after `letztes` frames
 // (or when the benchmark has enough) the run is stopped.
@@ -156,11 +150,5 @@ BENCHMARK(BM_SkulpturDrehen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::QtBenchmarksAusfuehren(argc, argv);
 }

@@ -11,8 +11,8 @@
 namespace {
 
 void Lauf(benchmark::State& state, const char* optionen) {
-  const std::string befehl = std::string("'") + VELMORA_EXE + "' --listing " + optionen +
-                             " >/dev/null";
+  const std::string befehl =
+      std::string("'") + VELMORA_EXE + "' --listing " + optionen + " >/dev/null";
   for (auto _ : state) {
     if (std::system(befehl.c_str()) != 0) {
       state.SkipWithError("velmora --listing failed");
@@ -21,8 +21,12 @@ void Lauf(benchmark::State& state, const char* optionen) {
   }
 }
 
-void BM_Jahresliste(benchmark::State& state) { Lauf(state, "--mode horizon-circle"); }
-void BM_Pulsierliste(benchmark::State& state) { Lauf(state, "--mode horizon-circle --variant 3"); }
+void BM_Jahresliste(benchmark::State& state) {
+  Lauf(state, "--mode horizon-circle");
+}
+void BM_Pulsierliste(benchmark::State& state) {
+  Lauf(state, "--mode horizon-circle --variant 3");
+}
 
 BENCHMARK(BM_Jahresliste)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Pulsierliste)->Unit(benchmark::kMillisecond)->UseRealTime();

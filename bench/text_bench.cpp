@@ -54,7 +54,8 @@ void FensterOeffnen(benchmark::State& state, int zeilenlaenge, bool mitBlanks,
   double offen = 0;
   for (auto _ : state) {
     const auto text = velmora::TextdateiLesen(datei);
-    QDialog* fenster = velmora::TextfensterErzeugen(nullptr, velmora::Textdatei::Information, *text);
+    QDialog* fenster =
+        velmora::TextfensterErzeugen(nullptr, velmora::Textdatei::Information, *text);
     fenster->show();
     QApplication::processEvents();  // lays out and paints the visible part
     offen = ResidentMiB();
@@ -183,23 +184,47 @@ BENCHMARK_CAPTURE(HilfeOeffnen, text, Mal("Wort ", int(velmora::kHilfeHoechstByt
 
 // Lines of 1 MiB (one line), 64 KiB, 1000, 80 and no characters.
 BENCHMARK_CAPTURE(FensterOeffnen, eineZeileOhneBlanks, int(kMiB) - 1, false, "\n")
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FensterOeffnen, eineZeileMitBlanks, int(kMiB) - 1, true, "\n")
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen64KiB, 65536, false, "\n")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen1000, 1000, true, "\n")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen80, 80, true, "\n")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, leereZeilen, 0, false, "\n")->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen64KiB, 65536, false, "\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen1000, 1000, true, "\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen80, 80, true, "\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, leereZeilen, 0, false, "\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The other line ends: CR alone, CR LF, and the Unicode line and paragraph
 // separators, with empty lines and with lines of 80 characters.
-BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenCR, 0, false, "\r")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenCRLF, 0, false, "\r\n")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenU2028, 0, false, "\u2028")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenU2029, 0, false, "\u2029")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen80CR, 80, true, "\r")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen80CRLF, 80, true, "\r\n")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FensterOeffnen, zeilen80U2029, 80, true, "\u2029")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenCR, 0, false, "\r")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenCRLF, 0, false, "\r\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenU2028, 0, false, "\u2028")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, leereZeilenU2029, 0, false, "\u2029")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen80CR, 80, true, "\r")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen80CRLF, 80, true, "\r\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FensterOeffnen, zeilen80U2029, 80, true, "\u2029")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,7 +8,8 @@
 namespace velmora {
 
 const char* const kHilfe =
-    "Aufruf: velmora [--listing [Optionen]] | --render DATEI [Optionen] | --help | --version\n"
+    "Aufruf: velmora [--listing [Optionen]] | --render DATEI [Optionen] | --list-places [ANFANG]\n"
+    "        | --help | --version\n"
     "\n"
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
@@ -18,6 +19,10 @@ const char* const kHilfe =
     "  --date J-MM-TT                        Startdatum (2014-03-21)\n"
     "  --longitude X                         geographische Länge, West positiv (-10)\n"
     "  --latitude Y                          geographische Breite (53.5)\n"
+    "  --place NAME                          ein Ort der Ortsliste (Name oder eindeutiger\n"
+    "                                        Anfang, \"Valencia, ES\"): seine Länge, Breite\n"
+    "                                        und Zeitzone\n"
+    "  --zone IANA-NAME                      eine Zeitzone ohne Ort (Europe/Berlin)\n"
     "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
     "  --time ut|cet|lmt                     Zeitangabe (ut; beim Zeitkreis lmt)\n"
     "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
@@ -38,6 +43,9 @@ const char* const kHilfe =
     "  --sky-disk on|off                     Himmelsscheibe/Kreis (on)\n"
     "  --horizon-lines on|off                Linien zum Horizontbogen (on)\n"
     "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
+    "--list-places [ANFANG]  die Orte der Ortsliste, einer je Zeile: Name, Land, Breite,\n"
+    "  Länge (West positiv wie bei --longitude), Zeitzone; mit ANFANG nur die Orte,\n"
+    "  deren Name so beginnt\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -152,11 +160,25 @@ const Option<StapelOptionen> kLaufOptionen[] = {
     {"--longitude", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
        o.laenge = w;
+       o.koordinatenGesetzt = true;
        return "";
      }},
     {"--latitude", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
        o.breite = w;
+       o.koordinatenGesetzt = true;
+       return "";
+     }},
+    {"--place", true,
+     [](StapelOptionen& o, const std::string& w) -> std::string {
+       if (w.empty()) return "--place ohne Ortsnamen";
+       o.ort = w;
+       return "";
+     }},
+    {"--zone", true,
+     [](StapelOptionen& o, const std::string& w) -> std::string {
+       if (w.empty()) return "--zone ohne Zeitzone";
+       o.zone = w;
        return "";
      }},
     {"--standard-altitude", true,
@@ -227,6 +249,9 @@ const Option<RenderOptionen> kRenderOptionen[] = {
 // What the run options allow only together.
 std::string LaufOptionenPruefen(const StapelOptionen& o) {
   if (o.sommerzeit && o.zeit != "cet") return "--summer-time gilt nur mit --time cet";
+  if (!o.ort.empty() && o.koordinatenGesetzt)
+    return "--place gibt Länge und Breite schon vor: nicht zusammen mit --longitude oder "
+           "--latitude";
   return "";
 }
 
@@ -307,6 +332,10 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   } else if (erstes == "--render") {
     b.befehl = Befehl::Render;
     b.fehler = RenderOptionenLesen(rest, b.render);
+  } else if (erstes == "--list-places") {
+    b.befehl = Befehl::Orte;
+    if (rest.size() > 1) b.fehler = "--list-places nimmt höchstens einen Namensanfang";
+    if (rest.size() == 1) b.ortsanfang = rest[0];
   } else {
     b.fehler = "unbekannte Option '" + erstes + "'";
   }

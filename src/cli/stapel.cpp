@@ -93,6 +93,11 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   kern.EditSetzen(Edit::Tag, opt.tag);
   kern.EditSetzen(Edit::Laenge, opt.laenge);
   kern.EditSetzen(Edit::Breite, opt.breite);
+  if (!opt.ortName.empty()) {
+    kern.OrtWaehlen(opt.ortName, opt.ortBreite, opt.ortLaengeWest, opt.zone, opt.uhr);
+  } else if (!opt.zone.empty()) {
+    kern.ZoneWaehlen(opt.zone, opt.uhr);
+  }
 }
 
 int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,

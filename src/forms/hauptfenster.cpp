@@ -27,12 +27,14 @@
 #include "forms/bedienfeldfenster.h"
 #include "forms/dateidialoge.h"
 #include "forms/datenfenster.h"
+#include "forms/ortswahl.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "output/bildunterschrift.h"
 #include "output/csvliste.h"
 #include "platform/bildflaeche.h"
 #include "platform/dateischreiben.h"
+#include "platform/datenpfad.h"
 #include "platform/druck.h"
 #include "platform/vektorbild.h"
 #include "run/kern.h"
@@ -94,6 +96,7 @@ const Eintrag kMenue[] = {
   {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MezUmschalten},
   {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::SommerzeitUmschalten},
   {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::OrtszeitUmschalten},
+  {1, "OrtWaehlen1", "Ort wählen…", "", Art::Befehl, 0, true, nullptr, nullptr},
   {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
   {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::HeuteAlsStartUmschalten},
   {2, "N9", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
@@ -168,6 +171,7 @@ struct HauptFenster::Teile {
 
   QTimer schliessen;
   bool bildAngefordert = false;
+  Ortsvorrat orte{DatenPfad("Orte.txt")};
 };
 
 HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
@@ -274,6 +278,38 @@ void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* da
   t_->ob.fenster.bedienfeld = bedienfeld;
   t_->ob.fenster.daten = daten;
   t_->hinweis = hinweis;
+  if (bedienfeld != nullptr) bedienfeld->OrteSetzen(&t_->orte);
+}
+
+Ortsvorrat& HauptFenster::Orte() { return t_->orte; }
+
+void HauptFenster::OrteLaden() {
+  if (t_->orte.Geladen()) return;
+  const bool bereit = t_->orte.Bereit();
+  QAction* menue = Aktion(QStringLiteral("OrtWaehlen1"));
+  menue->setEnabled(bereit);
+  if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->Aktualisieren();
+  if (bereit) return;
+  menue->setToolTip(QString::fromStdString(t_->orte.Fehler()));
+  // One message, without holding up the program: it runs on with typed
+  // coordinates.
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Ortsliste"),
+                              QString::fromStdString(t_->orte.Fehler()), QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("OrtslisteMeldung"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void HauptFenster::OrtWaehlen() {
+  OrteLaden();
+  if (!t_->orte.Bereit()) return;
+  const Ort* ort = OrtAuswaehlen(this, t_->orte.Liste());
+  if (ort == nullptr) return;
+  const QString meldung = OrtUebernehmen(*t_->kern, *ort);
+  if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->Aktualisieren();
+  MenueAbgleichen();
+  if (!meldung.isEmpty()) QMessageBox::information(this, QStringLiteral("Zeitzone"), meldung);
 }
 
 QAction* HauptFenster::Aktion(const QString& name) const {
@@ -354,6 +390,7 @@ void HauptFenster::MenueAnlegen() {
   verbinden("Bildspeichern1", [this] { BildSpeichern(); });
   verbinden("Datenspeichern1", [this] { DatenSpeichern(); });
   verbinden("Drucken1", [this] { Drucken(); });
+  verbinden("OrtWaehlen1", [this] { OrtWaehlen(); });
   verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
   verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
   verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
@@ -480,6 +517,8 @@ void HauptFenster::BildAnfordern() {
 void HauptFenster::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
   BildAnfordern();
+  // The place list is read after the window has appeared.
+  if (!t_->orte.Geladen()) QTimer::singleShot(0, this, [this] { OrteLaden(); });
 }
 
 void HauptFenster::closeEvent(QCloseEvent* ereignis) {

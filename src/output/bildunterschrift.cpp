@@ -36,15 +36,20 @@ std::string Bildunterschrift(const Laufzustand& z) {
   if (z.Steuerung.StartbildAktiv) return "Startbild";
   const char t = z.Daten.Dezimaltrenner;
   // Longitude counts West positive.
-  const std::string breite = Allgemein(z.Eingabe.GeoBreite < 0 ? -z.Eingabe.GeoBreite : z.Eingabe.GeoBreite, t) + "° " +
-                             (z.Eingabe.GeoBreite < 0 ? "S" : "N");
-  const std::string laenge = Allgemein(z.Eingabe.GeoLaenge < 0 ? -z.Eingabe.GeoLaenge : z.Eingabe.GeoLaenge, t) + "° " +
-                             (z.Eingabe.GeoLaenge > 0 ? "W" : "O");
+  const std::string breite =
+      Allgemein(z.Eingabe.GeoBreite < 0 ? -z.Eingabe.GeoBreite : z.Eingabe.GeoBreite, t) + "° " +
+      (z.Eingabe.GeoBreite < 0 ? "S" : "N");
+  const std::string laenge =
+      Allgemein(z.Eingabe.GeoLaenge < 0 ? -z.Eingabe.GeoLaenge : z.Eingabe.GeoLaenge, t) + "° " +
+      (z.Eingabe.GeoLaenge > 0 ? "W" : "O");
   const std::string zeit =
       z.Lauf.Zeitbezeichnung.empty() ? ZeitbezeichnungWaehlen(z) : z.Lauf.Zeitbezeichnung;
-  return Modus(z) + kPunkt + "Breite " + breite + ", Länge " + laenge + kPunkt + "Startdatum " +
-         DatumText(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag, t) + kPunkt + "Zeit " + zeit + kPunkt +
-         "Standardhöhe " + Fest(z.Eingabe.Standardhoehe, 4, t) + "° (" + Hoehenwahl(z) + ")";
+  const std::string ort = OrtGilt(z) ? z.Ort.Name + ", " : "";
+  return Modus(z) + kPunkt + ort + "Breite " + breite + ", Länge " + laenge + kPunkt +
+         "Startdatum " +
+         DatumText(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag, t) + kPunkt +
+         "Zeit " + zeit + kPunkt + "Standardhöhe " + Fest(z.Eingabe.Standardhoehe, 4, t) + "° (" +
+         Hoehenwahl(z) + ")";
 }
 
 }  // namespace velmora

@@ -147,9 +147,18 @@ bool KeineDatenausgabe(const Laufzustand& z) {
          (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Dauerlauf);
 }
 
+bool OrtGilt(const Laufzustand& z) {
+  return !z.Ort.Name.empty() && Tagesausgabe(z);
+}
+
+std::string OrtZeile(const Laufzustand& z) {
+  return OrtGilt(z) ? "Ort: " + z.Ort.Name : "";
+}
+
 std::vector<std::string> Listenkopf(const Laufzustand& z) {
   if (KeineDatenausgabe(z)) return {kKeineDatenausgabe};
   std::vector<std::string> zeilen{"Datenausgabe"};
+  if (OrtGilt(z)) zeilen.push_back(OrtZeile(z));
   const char t = z.Daten.Dezimaltrenner;
   const bool tage = (z.Eingabe.Modus == Darstellung::Tagesbogen &&
                      z.Eingabe.Laufart != Laufvariante::Dauerlauf) ||

@@ -56,8 +56,17 @@ bool KeineDatenausgabe(const Laufzustand& z);
 
 inline constexpr const char* kKeineDatenausgabe = "bei dieser Option keine Datenausgabe";
 
+// A place chosen by name applies to the run: the run keeps the typed
+// latitude (not the slider's, not the latitudes of a sweep).
+bool OrtGilt(const Laufzustand& z);
+
+// The listing's line naming the place: "Ort: Berlin (DE)"; empty when no
+// place applies.
+std::string OrtZeile(const Laufzustand& z);
+
 // The memo's lines at run start after the solstice search: "Datenausgabe"
-// and the header for the mode, or the single no-listing line.
+// and the header for the mode (with the place's line when one applies), or
+// the single no-listing line.
 std::vector<std::string> Listenkopf(const Laufzustand& z);
 
 // The listing row of a step, when the mode and variant write one.

@@ -616,6 +616,21 @@ void Kern::EditSetzen(Edit welches, const std::string& text) {
   if (welches == Edit::Breite) BreiteGeaendert();
 }
 
+void Kern::OrtWaehlen(const std::string& name, double breite, double laengeWest,
+                      const std::string& zone, std::shared_ptr<const Zeitzone> uhr) {
+  EditSetzen(Edit::Laenge, KoordinatenText(laengeWest, z_.Daten.Dezimaltrenner));
+  EditSetzen(Edit::Breite, KoordinatenText(breite, z_.Daten.Dezimaltrenner));
+  z_.Ort = {name, zone, std::move(uhr)};
+}
+
+void Kern::ZoneWaehlen(const std::string& zone, std::shared_ptr<const Zeitzone> uhr) {
+  z_.Ort = {"", zone, std::move(uhr)};
+}
+
+void Kern::OrtVerlassen() {
+  z_.Ort = {};
+}
+
 void Kern::ReglerMaxSetzen(int max) {
   feld_.Max = std::max(0, max);
   const int alt = feld_.Position;

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "astro/zeitzone.h"
 #include "zustand/jahresring.h"
 
 namespace velmora {
@@ -186,6 +188,15 @@ struct Datenwerte {
   char Dezimaltrenner = ',';
 };
 
+// The place chosen by name, and its clock. Empty when the coordinates were
+// typed: typing clears the place.
+struct Ortswahl {
+  std::string Name;  // "Berlin (DE)"
+  std::string Zone;  // IANA name, "Europe/Berlin"; may be set without a place
+  // The zone's clock; none when the system does not know the zone.
+  std::shared_ptr<const Zeitzone> Uhr;
+};
+
 struct Laufzustand {
   Eingabewerte Eingabe;
   Laufwerte Lauf;
@@ -223,6 +234,8 @@ struct Laufzustand {
   Menuepunkt AufUnter3;
   // Extras.
   Menuepunkt MemoZeigen;  // "Datenausgabe"
+
+  Ortswahl Ort;
 };
 
 // Horizon circle or time circle.

@@ -356,5 +356,60 @@ TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {
   EXPECT_EQ(e.Zeilen().size(), 8u + 365u);
 }
 
+TEST(Stapel, OrteAuflistenUndWaehlen) {
+  const Ergebnis liste = Velmora("--list-places Ber");
+  ASSERT_EQ(liste.status, 0) << liste.fehler;
+  ASSERT_GE(liste.Zeilen().size(), 2u);
+  EXPECT_EQ(liste.Zeilen()[0], "Berlin\tDE\t52.52437\t-13.41053\tEurope/Berlin");
+  EXPECT_EQ(liste.Zeilen()[1].substr(0, 8), "Bern\tCH\t");
+  EXPECT_GT(Velmora("--list-places").Zeilen().size(), 800u);
+
+  // The place's coordinates as the panel takes them (West positive), and
+  // its name in the header.
+  const Ergebnis ort = Velmora("--listing --mode day-arc --place muenchen");
+  const Ergebnis getippt = Velmora("--listing --mode day-arc --longitude -11.58 --latitude 48.14");
+  ASSERT_EQ(ort.status, 0) << ort.fehler;
+  ASSERT_EQ(ort.Zeilen().size(), getippt.Zeilen().size() + 1);
+  EXPECT_EQ(ort.Zeilen()[1], "Ort: München (DE)");
+  EXPECT_EQ(ort.Zeilen().back(), getippt.Zeilen().back());
+
+  const struct {
+    const char* argumente;
+    const char* meldung;
+  } fehler[] = {
+      {"--listing --place Ber",
+       "velmora: Der Ort \"Ber\" ist nicht eindeutig: Berlin (DE), Bern (CH),"},
+      {"--listing --place Atlantis", "velmora: Kein Ort der Ortsliste heißt \"Atlantis\""},
+      {"--listing --place Valencia",
+       "velmora: Der Ort \"Valencia\" ist nicht eindeutig: Valencia (VE), Valencia (ES)."},
+      {"--listing --zone Europe/Nirgendwo", "velmora: Die Zeitzone \"Europe/Nirgendwo\" kennt"},
+      {"--render /dev/null --zone ../../etc/passwd", "velmora: Die Zeitzone"},
+      {"--listing --place Berlin --latitude 3", "velmora: --place gibt Länge und Breite schon vor"},
+  };
+  for (const auto& f : fehler) {
+    SCOPED_TRACE(f.argumente);
+    const Ergebnis e = Velmora(f.argumente);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler.substr(0, std::string(f.meldung).size()), f.meldung);
+  }
+  EXPECT_EQ(Velmora("--listing --place \"Valencia, ES\"").status, 0);
+}
+
+TEST(Stapel, BeschaedigteOrtsliste) {
+  TempOrdner ordner;
+  std::filesystem::create_directory(ordner.Pfad() / "Data");
+  std::ofstream(ordner.Pfad() / "Data" / "Orte.txt")
+      << "Berlin\tDE\t52,5\t13.4\tEurope/Berlin\t1\n";
+  const Ergebnis e = Velmora("--listing --place Berlin", ordner.Pfad().string());
+  EXPECT_EQ(e.status, 2);
+  EXPECT_NE(e.fehler.find("Die Ortsliste Data/Orte.txt ist in Zeile 1 beschädigt."),
+            std::string::npos)
+      << e.fehler;
+  // Without --place the list is not read: typed coordinates still run.
+  EXPECT_EQ(Velmora("--listing --latitude 50", ordner.Pfad().string()).status, 0);
+  EXPECT_EQ(Velmora("--list-places", ordner.Pfad().string()).status, 2);
+}
+
 }  // namespace
 }  // namespace velmora::test

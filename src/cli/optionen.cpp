@@ -24,7 +24,8 @@ const char* const kHilfe =
     "                                        und Zeitzone\n"
     "  --zone IANA-NAME                      eine Zeitzone ohne Ort (Europe/Berlin)\n"
     "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
-    "  --time ut|cet|lmt                     Zeitangabe (ut; beim Zeitkreis lmt)\n"
+    "  --time ut|cet|lmt|zone                Zeitangabe (ut; beim Zeitkreis lmt); zone: die\n"
+    "                                        Zonenzeit des Ortes (mit --place oder --zone)\n"
     "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
     "  --csv                                 die Zeilen als CSV mit Kopfzeile, Datum als\n"
@@ -189,7 +190,7 @@ const Option<StapelOptionen> kLaufOptionen[] = {
      }},
     {"--time", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
-       if (!Eines(w, {"ut", "cet", "lmt"})) return "unbekannte Zeitangabe: " + w;
+       if (!Eines(w, {"ut", "cet", "lmt", "zone"})) return "unbekannte Zeitangabe: " + w;
        o.zeit = w;
        o.zeitGesetzt = true;
        return "";
@@ -249,6 +250,8 @@ const Option<RenderOptionen> kRenderOptionen[] = {
 // What the run options allow only together.
 std::string LaufOptionenPruefen(const StapelOptionen& o) {
   if (o.sommerzeit && o.zeit != "cet") return "--summer-time gilt nur mit --time cet";
+  if (o.zeit == "zone" && o.ort.empty() && o.zone.empty())
+    return "--time zone braucht --place oder --zone";
   if (!o.ort.empty() && o.koordinatenGesetzt)
     return "--place gibt Länge und Breite schon vor: nicht zusammen mit --longitude oder "
            "--latitude";

@@ -74,6 +74,7 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   z.MEZ1.Checked = opt.zeit == "cet";
   z.Sommerzeit1.Checked = opt.sommerzeit;
   if (opt.zeitGesetzt) z.Ortszeit1.Checked = opt.zeit == "lmt";
+  z.Zonenzeit1.Checked = opt.zeit == "zone";
   if (opt.hoehe == "normal") kern.StandardhoeheNormalWaehlen();
   if (opt.hoehe == "centre") kern.StandardhoeheMittelpunktWaehlen();
   if (opt.hoehe == "geometric") kern.StandardhoeheGeometrischWaehlen();

@@ -1,5 +1,6 @@
 #include "forms/bedienfeldfenster.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCompleter>
@@ -245,6 +246,8 @@ void BedienfeldFenster::OrtsfeldAnlegen() {
   // shows them.
   t.vervollstaendigung->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   t.vervollstaendigung->setMaxVisibleItems(static_cast<int>(kVorschlaege));
+  // Wider than the field, so that long names show whole.
+  t.vervollstaendigung->popup()->setMinimumWidth(220);
   t.ort->setCompleter(t.vervollstaendigung);
   connect(t.ort, &QLineEdit::textEdited, this, &BedienfeldFenster::OrtVorschlagen);
   connect(t.vervollstaendigung, qOverload<const QString&>(&QCompleter::activated), this,

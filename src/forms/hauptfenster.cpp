@@ -96,6 +96,7 @@ const Eintrag kMenue[] = {
   {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MezUmschalten},
   {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::SommerzeitUmschalten},
   {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::OrtszeitUmschalten},
+  {1, "Zonenzeit1", "Zonenzeit des Ortes", "", Art::Schalter, 0, false, &L::Zonenzeit1, &K::ZonenzeitUmschalten},
   {1, "OrtWaehlen1", "Ort wählen…", "", Art::Befehl, 0, true, nullptr, nullptr},
   {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
   {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::HeuteAlsStartUmschalten},

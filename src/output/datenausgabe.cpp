@@ -21,8 +21,15 @@ std::string Zeitbogen(const Laufzustand& z) {
       std::abs((0.5 - z.Wenden.JuniAufgang / 360.0) - (0.5 - z.Wenden.DezemberAufgang / 360.0)));
 }
 
+// The zone's abbreviations in the start year: "MEZ/MESZ", "UTC+05:30".
+std::string ZonenKuerzelDesJahres(const Zeitzone& uhr, const Laufzustand& z) {
+  const std::string bezeichnung = ZonenBezeichnung(uhr, z.Eingabe.StartJahr);
+  return bezeichnung.substr(uhr.Name().size() + 2);
+}
+
 // Suffix of the data window's time rows: the time scale of the menu.
 std::string Zeitskala(const Laufzustand& z) {
+  if (const Zeitzone* uhr = Zonenuhr(z)) return "(" + ZonenKuerzelDesJahres(*uhr, z) + ")";
   if (z.Ortszeit1.Checked) return "(OZ)";
   return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
 }
@@ -45,19 +52,31 @@ bool Tagesausgabe(const Laufzustand& z) {
          (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Jahreslauf);
 }
 
+const Zeitzone* Zonenuhr(const Laufzustand& z) {
+  return z.Zonenzeit1.Checked ? z.Ort.Uhr.get() : nullptr;
+}
+
 bool SommerzeitAnzeigen(const Laufzustand& z) {
-  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked;
+  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked && !Zonenuhr(z);
 }
 
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
+  if (const Zeitzone* uhr = Zonenuhr(z)) {
+    return "(" + ZonenBezeichnung(*uhr, z.Eingabe.StartJahr) + ")";
+  }
   return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
 }
 
 Listenbezug ListenbezugJetzt(const Laufzustand& z) {
-  const std::string zeit = ZeitbezeichnungWaehlen(z);
   // As the azimuth captions: from the equator side with "Azimut auf S/N
   // beziehen", else from the other.
   const bool nord = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  if (const Zeitzone* uhr = Zonenuhr(z)) {
+    // Local noon of the day, in UT (the longitude counts West positive).
+    const double mittag = z.Lauf.JDAktuell + 0.5 + z.Eingabe.GeoLaenge / 360.0;
+    return {ZonenKuerzel(*uhr, mittag), nord ? "N" : "S"};
+  }
+  const std::string zeit = ZeitbezeichnungWaehlen(z);
   return {zeit.substr(1, zeit.size() - 2), nord ? "N" : "S"};
 }
 
@@ -113,7 +132,12 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     const bool aufUnter = z.Heute.GehtAufUndUnter;
     d.LabelZeitA = aufUnter ? z.Heute.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
-    if (SommerzeitAnzeigen(z)) {
+    if (Zonenuhr(z) != nullptr) {
+      const std::string& auf = aufUnter ? z.Heute.KuerzelAufgang : z.Heute.KuerzelKulmination;
+      const std::string& unter = aufUnter ? z.Heute.KuerzelUntergang : z.Heute.KuerzelKulmination;
+      w.TitelZeitA = "Zeit Aufgang (" + auf + ")";
+      w.TitelZeitU = "Zeit Untergang (" + unter + ")";
+    } else if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
       w.TitelZeitA = SommerzeitZeile(
           "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);

@@ -621,14 +621,33 @@ void Kern::OrtWaehlen(const std::string& name, double breite, double laengeWest,
   EditSetzen(Edit::Laenge, KoordinatenText(laengeWest, z_.Daten.Dezimaltrenner));
   EditSetzen(Edit::Breite, KoordinatenText(breite, z_.Daten.Dezimaltrenner));
   z_.Ort = {name, zone, std::move(uhr)};
+  ZonenuhrAbgleichen();
 }
 
 void Kern::ZoneWaehlen(const std::string& zone, std::shared_ptr<const Zeitzone> uhr) {
   z_.Ort = {"", zone, std::move(uhr)};
+  ZonenuhrAbgleichen();
 }
 
 void Kern::OrtVerlassen() {
+  if (z_.Ort.Name.empty() && z_.Ort.Zone.empty()) return;
   z_.Ort = {};
+  ZonenuhrAbgleichen();
+}
+
+// "Zonenzeit des Ortes" can be chosen while the zone's clock is known;
+// without it the item is unchecked and the times follow the other items.
+void Kern::ZonenuhrAbgleichen() {
+  const bool vorher = z_.Zonenzeit1.Checked;
+  const bool bekannt = z_.Ort.Uhr != nullptr;
+  z_.Zonenzeit1.Enabled = bekannt;
+  if (!bekannt) z_.Zonenzeit1.Checked = false;
+  // The shown times change only when the zone's clock was or is shown.
+  if (vorher || z_.Zonenzeit1.Checked) {
+    UhrUmgestellt();
+  } else {
+    ob_.MenueGeaendert();
+  }
 }
 
 void Kern::ReglerMaxSetzen(int max) {
@@ -811,6 +830,12 @@ void Kern::SommerzeitUmschalten() {
 
 void Kern::OrtszeitUmschalten() {
   z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
+  UhrUmgestellt();
+}
+
+void Kern::ZonenzeitUmschalten() {
+  if (!z_.Zonenzeit1.Enabled) return;
+  z_.Zonenzeit1.Checked = !z_.Zonenzeit1.Checked;
   UhrUmgestellt();
 }
 

@@ -74,6 +74,7 @@ class Kern {
   void MezUmschalten();
   void SommerzeitUmschalten();
   void OrtszeitUmschalten();
+  void ZonenzeitUmschalten();
   void StandardhoeheNormalWaehlen();
   void StandardhoeheMittelpunktWaehlen();
   void StandardhoeheGeometrischWaehlen();
@@ -130,6 +131,7 @@ class Kern {
   void DatenZeigen();
   void TageswerteNeuZeigen();
   void UhrUmgestellt();
+  void ZonenuhrAbgleichen();
   void JahreszeitSetzen();
   void ListenzeileSchreiben();
   struct Wendewinkel {

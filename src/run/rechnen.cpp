@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "output/datenausgabe.h"
+
 namespace velmora {
 
 namespace {
@@ -38,7 +40,8 @@ void StandardhoeheGeometrischWaehlen(Laufzustand& z) {
 
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
   return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe,
-          z.MEZ1.Checked,      z.Ortszeit1.Checked, z.Sommerzeit1.Checked};
+          z.MEZ1.Checked,      z.Ortszeit1.Checked, z.Sommerzeit1.Checked,
+          Zonenuhr(z)};
 }
 
 namespace {
@@ -49,7 +52,10 @@ void Uebernehmen(Laufzustand& z, AufUnterErgebnis&& e, bool texte) {
   z.Heute.ZeitUntergang = e.ZeitUntergang;
   z.Heute.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
   z.Heute.SommerzeitKulmination = e.SommerzeitKulmination;
+  z.Heute.KuerzelKulmination = std::move(e.KuerzelKulmination);
   if (texte) {
+    z.Heute.KuerzelAufgang = std::move(e.KuerzelAufgang);
+    z.Heute.KuerzelUntergang = std::move(e.KuerzelUntergang);
     z.Heute.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
     z.Heute.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
     z.Heute.SommerzeitAufgang = e.SommerzeitAufgang;

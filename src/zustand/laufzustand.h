@@ -92,7 +92,8 @@ struct Laufwerte {
   int32_t Schritt = 0;          // step counter, the listing's row number
   int32_t Schrittzahl = 0;      // the day loop runs while Schritt < Schrittzahl
   bool Aufwaerts = true;        // pulsing: the latitude moves north
-  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)" or "(MEZ/MESZ)"
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)", "(MEZ/MESZ)" or
+                                // the zone's "(Europe/Berlin, MEZ/MESZ)"
 };
 
 // Run control: pause, stop, single step, the idle clock.
@@ -153,6 +154,9 @@ struct Tageswerte {
   bool SommerzeitKulmination = false;  // the text is a summer time (MESZ)
   bool SommerzeitAufgang = false;
   bool SommerzeitUntergang = false;
+  std::string KuerzelKulmination;  // with the zone's clock: its abbreviation
+  std::string KuerzelAufgang;      // at each event ("MESZ", "EDT")
+  std::string KuerzelUntergang;
   double Mittagshoehe = 0;
   double AzimutAufgang = 0;  // from S (north) or N (south), East negative
   double AzimutUntergang = 0;
@@ -227,6 +231,9 @@ struct Laufzustand {
   Menuepunkt MEZ1;         // time scale of the shown times
   Menuepunkt Sommerzeit1;  // MEZ shown as MESZ in summer; enabled as MEZ1 is
   Menuepunkt Ortszeit1;
+  // "Zonenzeit des Ortes": the civil time of the chosen place's zone (wins
+  // over MEZ and Ortszeit); enabled while the system knows that zone.
+  Menuepunkt Zonenzeit1{false, false};
   Menuepunkt Startzeit1;
   // Standard altitude of rise and set (one radio group).
   Menuepunkt AufUnter1{true, true};

@@ -145,6 +145,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "MEZ1", "MEZ/UT anzeigen", "", false, true, false, true, 430},
     {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", false, true, false, false, 435},  // MEZ unchecked
     {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", false, true, false, true, 0},
+    {1, "Zonenzeit1", "Zonenzeit des Ortes", "", false, true, false, false, 0},  // no place yet
     {1, "OrtWaehlen1", "Ort wählen…", "", false, false, false, true, 0},
     {1, "Datum1", "Datumsanzeige", "", false, false, false, true, 440},
     {2, "Startzeit1", "Startzeit jetzt", "", false, true, false, true, 0},

@@ -36,7 +36,8 @@ constexpr int64_t kSchritt = 37;
 constexpr int64_t kSpanne = 73050;
 
 const velmora::ErdReihen* Reihen() {
-  static const std::optional<velmora::ErdReihen> reihen = []() -> std::optional<velmora::ErdReihen> {
+  static const std::optional<velmora::ErdReihen> reihen =
+      []() -> std::optional<velmora::ErdReihen> {
     const velmora::ErdReihenErgebnis e = velmora::ErdReihenLaden(VELMORA_DATA_DIR "/Er.txt");
     if (!e.ok()) return std::nullopt;
     return e.reihen;
@@ -46,8 +47,8 @@ const velmora::ErdReihen* Reihen() {
 
 // Time per item as a counter (seconds, shown with an SI prefix).
 benchmark::Counter ZeitJe(double anzahl) {
-  return benchmark::Counter(anzahl, benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
+  return benchmark::Counter(
+      anzahl, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 Laufzustand Ausgangszustand() {
@@ -57,7 +58,7 @@ Laufzustand Ausgangszustand() {
   z.Eingabe.StartTag = 1;
   z.Eingabe.GeoBreite = kBreite;
   z.Eingabe.GeoLaenge = kLaenge;
-  z.MEZ1.Checked = true;
+  z.Eingabe.Uhr.Buergerlich = velmora::Zeitskala::Mez;
   z.Eingabe.Standardhoehe = velmora::StandardhoeheWaehlen(z);
   return z;
 }

@@ -24,7 +24,7 @@ class StapelOberflaeche : public OhneFenster {
   std::vector<std::string> hinweise;  // notes that do not fail the run
 
   void NachrichtenVerarbeiten() override {
-    Laufzustand& z = kern->Zustand();
+    const Laufzustand& z = kern->Zustand();
     const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
     if (KeineDatenausgabe(z) || z.Steuerung.Pausiert ||
         (puls && zeilen.size() >= static_cast<std::size_t>(kHoechsteListennummer))) {
@@ -54,7 +54,6 @@ Listenart CsvArt(const Laufzustand& z, const std::vector<std::string>& kopf) {
 }  // namespace
 
 void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
-  Laufzustand& z = kern.Zustand();
   switch (opt.modus) {
     case Darstellung::Tagesbogen:
       kern.TagesbogenWaehlen();
@@ -71,23 +70,28 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   }
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
-  z.MEZ1.Checked = opt.zeit == "cet";
-  z.Sommerzeit1.Checked = opt.sommerzeit;
-  if (opt.zeitGesetzt) z.Ortszeit1.Checked = opt.zeit == "lmt";
-  z.Zonenzeit1.Checked = opt.zeit == "zone";
-  if (opt.hoehe == "normal") kern.StandardhoeheNormalWaehlen();
-  if (opt.hoehe == "centre") kern.StandardhoeheMittelpunktWaehlen();
-  if (opt.hoehe == "geometric") kern.StandardhoeheGeometrischWaehlen();
-  z.AzimutSN.Checked = z.Eingabe.AzimutAufSN = opt.azimutSN;
-  const auto ansicht = [](Menuepunkt& punkt, const std::optional<bool>& wert) {
-    if (wert) punkt.Checked = *wert;
+  Uhrwahl uhr = kern.Zustand().Eingabe.Uhr;
+  uhr.Buergerlich = opt.zeit == "cet"    ? Zeitskala::Mez
+                    : opt.zeit == "zone" ? Zeitskala::Zone
+                                         : Zeitskala::Ut;
+  uhr.Sommerzeit = opt.sommerzeit;
+  if (opt.zeitGesetzt) uhr.Ortszeit = opt.zeit == "lmt";
+  kern.UhrWaehlen(uhr);
+  if (opt.hoehe == "normal") kern.StandardhoeheWaehlen(Standardhoehenart::Normal);
+  if (opt.hoehe == "centre") kern.StandardhoeheWaehlen(Standardhoehenart::Mittelpunkt);
+  if (opt.hoehe == "geometric") kern.StandardhoeheWaehlen(Standardhoehenart::Geometrisch);
+  kern.AzimutbezugWaehlen(opt.azimutSN ? Azimutbezug::SuedNord : Azimutbezug::NordSued);
+  Ansichtswahl ansicht = kern.Zustand().Eingabe.Ansicht;
+  const auto setzen = [](bool& schalter, const std::optional<bool>& wert) {
+    if (wert) schalter = *wert;
   };
-  ansicht(z.Globusanzeigen1, opt.globus);
-  ansicht(z.Hoehenanzeige1, opt.hoehenanzeige);
-  ansicht(z.Teilstriche1, opt.teilstriche);
-  ansicht(z.Himmelsscheibe1, opt.himmelsscheibe);
-  ansicht(z.LinienHoBo, opt.linienHoBo);
-  ansicht(z.HoBoUntergang, opt.hoBoUntergang);
+  setzen(ansicht.Globus, opt.globus);
+  setzen(ansicht.Hoehenanzeige, opt.hoehenanzeige);
+  setzen(ansicht.Teilstriche, opt.teilstriche);
+  setzen(ansicht.Himmelsscheibe, opt.himmelsscheibe);
+  setzen(ansicht.HorizontbogenLinien, opt.linienHoBo);
+  setzen(ansicht.HorizontbogenUntergang, opt.hoBoUntergang);
+  kern.AnsichtWaehlen(ansicht);
   if (opt.modus != Darstellung::Horizontbogen) kern.RadioIndexSetzen(opt.variante - 1);
   kern.EditSetzen(Edit::Jahr, opt.jahr);
   kern.EditSetzen(Edit::Monat, opt.monat);

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
@@ -38,6 +39,7 @@
 #include "platform/druck.h"
 #include "platform/vektorbild.h"
 #include "run/kern.h"
+#include "run/menue.h"
 #include "run/startzustand.h"
 #include "scene/bilder.h"
 #include "scene/geometrie.h"
@@ -61,69 +63,69 @@ struct Eintrag {
   Art art;
   int hilfe;
   bool aktiv;
-  Menuepunkt Laufzustand::*punkt;
+  std::optional<Menuewahl> punkt;
   void (Kern::*klick)();
 };
 
-using L = Laufzustand;
+using W = Menuewahl;
 using K = Kern;
 
 // clang-format off
 const Eintrag kMenue[] = {
-  {0, "Datei1", "Datei", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "Drucken1", "Drucken", "", Art::Befehl, 110, false, nullptr, nullptr},
-  {1, "Bildspeichern1", "Bild speichern", "", Art::Befehl, 105, false, nullptr, nullptr},
-  {1, "Datenspeichern1", "Daten speichern", "", Art::Befehl, 120, false, nullptr, nullptr},
-  {1, "Beenden1", "Beenden", "", Art::Befehl, 0, true, nullptr, nullptr},
-  {0, "Darstellung1", "Darstellung", "", Art::Menue, 200, true, nullptr, nullptr},
-  {1, "Tagesbogen1", "Tagesbogen", "F2", Art::Radio, 210, true, &L::Tagesbogen1, &K::TagesbogenWaehlen},
-  {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, &L::Horizontbogen1, &K::HorizontbogenWaehlen},
-  {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, &L::Horizontkreis1, &K::HorizontkreisWaehlen},
-  {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, &L::Zeitkreis1, &K::ZeitkreisWaehlen},
-  {1, "Mond1", "---", "F6", Art::Radio, 250, false, nullptr, nullptr},
-  {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, &L::Ausgabe1, &K::BedienfeldUmschalten},
-  {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, &L::Ausgabefeld, &K::DatenfensterUmschalten},
-  {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", Art::Schalter, 0, true, &L::Globusanzeigen1, &K::GlobusUmschalten},
-  {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", Art::Schalter, 350, true, &L::Hoehenanzeige1, &K::HoehenanzeigeUmschalten},
-  {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", Art::Schalter, 340, true, &L::Teilstriche1, &K::TeilstricheUmschalten},
-  {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", Art::Schalter, 0, true, &L::Himmelsscheibe1, &K::HimmelsscheibeUmschalten},
-  {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", Art::Schalter, 360, true, &L::LinienHoBo, &K::HorizontbogenLinienUmschalten},
-  {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", Art::Schalter, 0, true, &L::HoBoUntergang, &K::HorizontbogenUntergangUmschalten},
-  {1, "N8", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
-  {0, "Einstellungen1", "Einstellungen", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, &L::AzimutSN, &K::AzimutbezugUmschalten},
-  {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, &L::MEZ1, &K::MezUmschalten},
-  {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, &L::Sommerzeit1, &K::SommerzeitUmschalten},
-  {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, &L::Ortszeit1, &K::OrtszeitUmschalten},
-  {1, "Zonenzeit1", "Zonenzeit des Ortes", "", Art::Schalter, 0, false, &L::Zonenzeit1, &K::ZonenzeitUmschalten},
-  {1, "OrtWaehlen1", "Ort wählen…", "", Art::Befehl, 0, true, nullptr, nullptr},
-  {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, nullptr, nullptr},
-  {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, &L::Startzeit1, &K::HeuteAlsStartUmschalten},
-  {2, "N9", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
-  {2, "JulDay1", "Julianisches Datum", "", Art::Befehl, 0, false, nullptr, nullptr},
-  {1, "N2", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
-  {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", Art::Radio, 0, true, &L::AufUnter1, &K::StandardhoeheNormalWaehlen},
-  {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", Art::Radio, 0, true, &L::AufUnter2, &K::StandardhoeheMittelpunktWaehlen},
-  {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", Art::Radio, 0, true, &L::AufUnter3, &K::StandardhoeheGeometrischWaehlen},
-  {1, "N1", "-", "", Art::Trenner, 0, true, nullptr, nullptr},
-  {1, "Hintergrund1", "Hintergrund", "", Art::Menue, 460, false, nullptr, nullptr},
-  {2, "HintergrFarbe", "Farbe", "", Art::Befehl, 0, true, nullptr, nullptr},
-  {1, "Farben1", "Farben", "", Art::Menue, 470, false, nullptr, nullptr},
-  {2, "allgemein1", "allgemein", "", Art::Befehl, 0, true, nullptr, nullptr},
-  {1, "Beschriftung1", "-", "", Art::Trenner, 493, true, nullptr, nullptr},
-  {0, "Extras1", "Extras", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", Art::Schalter, 510, true, &L::MemoZeigen, &K::ListeUmschalten},
-  {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, nullptr, nullptr},
-  {1, "Winkel1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
-  {1, "Entfernung1", "---", "", Art::Befehl, 0, false, nullptr, nullptr},
-  {0, "Hilfe1", "Hilfe/Info", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "Beschreibung1", "Programmbeschreibung", "", Art::Befehl, 5000, true, nullptr, nullptr},
-  {1, "InhaltundIndex1", "---", "", Art::Befehl, 810, false, nullptr, nullptr},
-  {1, "Copyright1", "Copyright", "", Art::Befehl, 1000, true, nullptr, nullptr},
-  {1, "Impressum1", "Information", "", Art::Befehl, 0, true, nullptr, nullptr},
-  {0, "Hinweis", "Hinweis", "", Art::Menue, 0, true, nullptr, nullptr},
-  {1, "KVT", "Korvath", "", Art::Befehl, 0, true, nullptr, nullptr},
+  {0, "Datei1", "Datei", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "Drucken1", "Drucken", "", Art::Befehl, 110, false, {}, nullptr},
+  {1, "Bildspeichern1", "Bild speichern", "", Art::Befehl, 105, false, {}, nullptr},
+  {1, "Datenspeichern1", "Daten speichern", "", Art::Befehl, 120, false, {}, nullptr},
+  {1, "Beenden1", "Beenden", "", Art::Befehl, 0, true, {}, nullptr},
+  {0, "Darstellung1", "Darstellung", "", Art::Menue, 200, true, {}, nullptr},
+  {1, "Tagesbogen1", "Tagesbogen", "F2", Art::Radio, 210, true, W::Tagesbogen, &K::TagesbogenWaehlen},
+  {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, W::Horizontbogen, &K::HorizontbogenWaehlen},
+  {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, W::Horizontkreis, &K::HorizontkreisWaehlen},
+  {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, W::Zeitkreis, &K::ZeitkreisWaehlen},
+  {1, "Mond1", "---", "F6", Art::Radio, 250, false, {}, nullptr},
+  {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, W::Bedienfeld, &K::BedienfeldUmschalten},
+  {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, W::Datenfenster, &K::DatenfensterUmschalten},
+  {1, "Globusanzeigen1", "Globus anzeigen", "Ctrl+G", Art::Schalter, 0, true, W::Globus, &K::GlobusUmschalten},
+  {1, "Hoehenanzeige1", "Hoehenanzeige", "Ctrl+H", Art::Schalter, 350, true, W::Hoehenanzeige, &K::HoehenanzeigeUmschalten},
+  {1, "Teilstriche1", "Teilstriche anzeigen", "Ctrl+T", Art::Schalter, 340, true, W::Teilstriche, &K::TeilstricheUmschalten},
+  {1, "Himmelsscheibe1", "Himmelsscheibe/Kreis", "Ctrl+N", Art::Schalter, 0, true, W::Himmelsscheibe, &K::HimmelsscheibeUmschalten},
+  {1, "LinienHoBo", "Linien zum Horizontbogen", "Ctrl+L", Art::Schalter, 360, true, W::HorizontbogenLinien, &K::HorizontbogenLinienUmschalten},
+  {1, "HoBoUntergang", "Horizontbogen Untergang", "Ctrl+U", Art::Schalter, 0, true, W::HorizontbogenUntergang, &K::HorizontbogenUntergangUmschalten},
+  {1, "N8", "-", "", Art::Trenner, 0, true, {}, nullptr},
+  {0, "Einstellungen1", "Einstellungen", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "AzimutSN", "Azimut auf S/N beziehen", "", Art::Schalter, 420, true, W::Azimutbezug, &K::AzimutbezugUmschalten},
+  {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, W::Mez, &K::MezUmschalten},
+  {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, W::Sommerzeit, &K::SommerzeitUmschalten},
+  {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, W::Ortszeit, &K::OrtszeitUmschalten},
+  {1, "Zonenzeit1", "Zonenzeit des Ortes", "", Art::Schalter, 0, false, W::Zonenzeit, &K::ZonenzeitUmschalten},
+  {1, "OrtWaehlen1", "Ort wählen…", "", Art::Befehl, 0, true, {}, nullptr},
+  {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, {}, nullptr},
+  {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, W::HeuteAlsStart, &K::HeuteAlsStartUmschalten},
+  {2, "N9", "-", "", Art::Trenner, 0, true, {}, nullptr},
+  {2, "JulDay1", "Julianisches Datum", "", Art::Befehl, 0, false, {}, nullptr},
+  {1, "N2", "-", "", Art::Trenner, 0, true, {}, nullptr},
+  {1, "AufUnter1", "Auf/-Untergang \"normal\"", "", Art::Radio, 0, true, W::HoeheNormal, &K::StandardhoeheNormalWaehlen},
+  {1, "AufUnter2", "A/U auf Mittelpunkt Sonne", "", Art::Radio, 0, true, W::HoeheMittelpunkt, &K::StandardhoeheMittelpunktWaehlen},
+  {1, "AufUnter3", "A/U Mp So. ohne Refraktion", "", Art::Radio, 0, true, W::HoeheGeometrisch, &K::StandardhoeheGeometrischWaehlen},
+  {1, "N1", "-", "", Art::Trenner, 0, true, {}, nullptr},
+  {1, "Hintergrund1", "Hintergrund", "", Art::Menue, 460, false, {}, nullptr},
+  {2, "HintergrFarbe", "Farbe", "", Art::Befehl, 0, true, {}, nullptr},
+  {1, "Farben1", "Farben", "", Art::Menue, 470, false, {}, nullptr},
+  {2, "allgemein1", "allgemein", "", Art::Befehl, 0, true, {}, nullptr},
+  {1, "Beschriftung1", "-", "", Art::Trenner, 493, true, {}, nullptr},
+  {0, "Extras1", "Extras", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "MemoZeigen", "Datenausgabe", "Ctrl+D", Art::Schalter, 510, true, W::Liste, &K::ListeUmschalten},
+  {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, {}, nullptr},
+  {1, "Winkel1", "---", "", Art::Befehl, 0, false, {}, nullptr},
+  {1, "Entfernung1", "---", "", Art::Befehl, 0, false, {}, nullptr},
+  {0, "Hilfe1", "Hilfe/Info", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "Beschreibung1", "Programmbeschreibung", "", Art::Befehl, 5000, true, {}, nullptr},
+  {1, "InhaltundIndex1", "---", "", Art::Befehl, 810, false, {}, nullptr},
+  {1, "Copyright1", "Copyright", "", Art::Befehl, 1000, true, {}, nullptr},
+  {1, "Impressum1", "Information", "", Art::Befehl, 0, true, {}, nullptr},
+  {0, "Hinweis", "Hinweis", "", Art::Menue, 0, true, {}, nullptr},
+  {1, "KVT", "Korvath", "", Art::Befehl, 0, true, {}, nullptr},
 };
 // clang-format on
 
@@ -168,7 +170,7 @@ struct HauptFenster::Teile {
   QSet<int> tasten;
   // The submenu item holding an item, for the help context.
   QHash<const QAction*, const QAction*> oben;
-  std::vector<std::pair<QAction*, Menuepunkt Laufzustand::*>> gespiegelt;
+  std::vector<std::pair<QAction*, Menuewahl>> gespiegelt;
 
   QTimer schliessen;
   bool bildAngefordert = false;
@@ -380,7 +382,7 @@ void HauptFenster::MenueAnlegen() {
     aktion->setProperty(kHilfeKontext, e.hilfe);
     aktion->setEnabled(e.aktiv);
     if (in != nullptr) t_->oben.insert(aktion, in->menuAction());
-    if (e.punkt != nullptr) t_->gespiegelt.emplace_back(aktion, e.punkt);
+    if (e.punkt) t_->gespiegelt.emplace_back(aktion, *e.punkt);
     t_->aktionen.insert(name, aktion);
   }
 
@@ -408,14 +410,10 @@ void HauptFenster::MenueAnlegen() {
 
 void HauptFenster::MenueAbgleichen() {
   for (const auto& [aktion, punkt] : t_->gespiegelt) {
-    const Menuepunkt& p = t_->z.*punkt;
+    const Menuepunkt p = Menuestand(t_->z, punkt);
     aktion->setChecked(p.Checked);
     aktion->setEnabled(p.Enabled);
   }
-  // Summer time is a choice of the MEZ clock only: enabled while MEZ is
-  // checked (and can be changed).
-  Aktion(QStringLiteral("Sommerzeit1"))
-      ->setEnabled(t_->z.MEZ1.Enabled && t_->z.MEZ1.Checked && t_->z.Sommerzeit1.Enabled);
   DateiAbgleichen();
 }
 

@@ -25,8 +25,8 @@ std::string Modus(const Laufzustand& z) {
 
 // The rise and set item that chose the standard altitude.
 std::string Hoehenwahl(const Laufzustand& z) {
-  if (z.AufUnter2.Checked) return "A/U auf Mittelpunkt Sonne";
-  if (z.AufUnter3.Checked) return "A/U Mp So. ohne Refraktion";
+  if (z.Eingabe.Hoehenart == Standardhoehenart::Mittelpunkt) return "A/U auf Mittelpunkt Sonne";
+  if (z.Eingabe.Hoehenart == Standardhoehenart::Geometrisch) return "A/U Mp So. ohne Refraktion";
   return "Auf/-Untergang \"normal\"";
 }
 

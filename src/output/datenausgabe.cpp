@@ -28,10 +28,19 @@ std::string ZonenKuerzelDesJahres(const Zeitzone& uhr, const Laufzustand& z) {
 }
 
 // Suffix of the data window's time rows: the time scale of the menu.
-std::string Zeitskala(const Laufzustand& z) {
-  if (const Zeitzone* uhr = Zonenuhr(z)) return "(" + ZonenKuerzelDesJahres(*uhr, z) + ")";
-  if (z.Ortszeit1.Checked) return "(OZ)";
-  return z.MEZ1.Checked ? "(MEZ)" : "(UT)";
+std::string ZeitskalaText(const Laufzustand& z) {
+  switch (z.Eingabe.Uhr.Skala()) {
+    case Zeitskala::Ortszeit:
+      return "(OZ)";
+    case Zeitskala::Mez:
+      return "(MEZ)";
+    case Zeitskala::Zone:
+      if (const Zeitzone* uhr = Zonenuhr(z)) return "(" + ZonenKuerzelDesJahres(*uhr, z) + ")";
+      break;
+    case Zeitskala::Ut:
+      break;
+  }
+  return "(UT)";
 }
 
 // Caption of a time row under summer time: the scale of its own value.
@@ -53,24 +62,24 @@ bool Tagesausgabe(const Laufzustand& z) {
 }
 
 const Zeitzone* Zonenuhr(const Laufzustand& z) {
-  return z.Zonenzeit1.Checked ? z.Ort.Uhr.get() : nullptr;
+  return z.Eingabe.Uhr.Skala() == Zeitskala::Zone ? z.Ort.Uhr.get() : nullptr;
 }
 
 bool SommerzeitAnzeigen(const Laufzustand& z) {
-  return z.MEZ1.Checked && z.Sommerzeit1.Checked && !z.Ortszeit1.Checked && !Zonenuhr(z);
+  return z.Eingabe.Uhr.MitSommerzeit();
 }
 
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
   if (const Zeitzone* uhr = Zonenuhr(z)) {
     return "(" + ZonenBezeichnung(*uhr, z.Eingabe.StartJahr) + ")";
   }
-  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : Zeitskala(z);
+  return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : ZeitskalaText(z);
 }
 
 Listenbezug ListenbezugJetzt(const Laufzustand& z) {
   // As the azimuth captions: from the equator side with "Azimut auf S/N
   // beziehen", else from the other.
-  const bool nord = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  const bool nord = (z.Eingabe.GeoBreite >= 0) != AzimutAufSN(z.Eingabe);
   if (const Zeitzone* uhr = Zonenuhr(z)) {
     // Local noon of the day, in UT (the longitude counts West positive).
     const double mittag = z.Lauf.JDAktuell + 0.5 + z.Eingabe.GeoLaenge / 360.0;
@@ -89,7 +98,7 @@ DatenfensterTexte OhneWerte(DatenfensterTexte d) {
 DatenfensterTexte Beschriftung(const Laufzustand& z) {
   DatenfensterTexte d = z.Daten.Datenfenster;
   if (Tagesausgabe(z)) {
-    const std::string zeit = Zeitskala(z);
+    const std::string zeit = ZeitskalaText(z);
     d.TitelDatum = "Datum";
     d.TitelAufgang = z.Texte.TextAzimutAufgang;
     d.TitelUntergang = z.Texte.TextAzimutUntergang;
@@ -121,7 +130,7 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
   auto& d = w.Werte;
   const char t = z.Daten.Dezimaltrenner;
   if (Tagesausgabe(z)) {
-    const double bezug = z.Eingabe.AzimutAufSN ? 0.0 : 180.0;
+    const double bezug = AzimutAufSN(z.Eingabe) ? 0.0 : 180.0;
     w.AzimutAufgangAnzeige = z.Heute.AzimutAufgang + bezug;
     w.AzimutUntergangAnzeige = z.Heute.AzimutUntergang + bezug;
     w.TextDatum = DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t);

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "astro/kalender.h"
-#include "run/rechnen.h"
 #include "run/projektion.h"
+#include "run/rechnen.h"
 
 namespace velmora {
 
@@ -108,7 +108,8 @@ void RingAusWenden(const Laufzustand& z, Jahresringwerte& w) {
   w.JahreskreisRadiusRef = r;
   if (w.Tabelleneingabe.Breite < 0) {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY - r - cy);
-  } else if (z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter3.Checked) {
+  } else if (z.Eingabe.Modus == Darstellung::Zeitkreis &&
+             z.Eingabe.Hoehenart == Standardhoehenart::Geometrisch) {
     w.JahreskreisVersatz = -std::abs(w.SommerAufgangY + r - cy);
   } else {
     w.JahreskreisVersatz = std::abs(w.SommerAufgangY + r - cy);
@@ -208,9 +209,9 @@ void JahresringAktualisieren(Laufzustand& z) {
   const double w2 = z.Metrik.Halbzahl * kGradProTag * kGradInBogen;
 
   // Ring radius and centre.
-  w.Sonder66 =
-      z.Eingabe.Modus == Darstellung::Zeitkreis && z.AufUnter2.Checked &&
-      z.Eingabe.GeoBreite == kBreiteBeruehrung;
+  w.Sonder66 = z.Eingabe.Modus == Darstellung::Zeitkreis &&
+               z.Eingabe.Hoehenart == Standardhoehenart::Mittelpunkt &&
+               z.Eingabe.GeoBreite == kBreiteBeruehrung;
   if (z.Metrik.Polarfall || w.Sonder66) {
     w.JahreskreisRadiusExakt = z.Metrik.KreisRadiusExakt / std::cos(w1);
   } else {

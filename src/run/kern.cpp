@@ -33,7 +33,7 @@ int32_t Listenbreite(const Bildmetrik& m) {
 // from the South on the northern hemisphere with "Azimut auf S/N beziehen",
 // else from the North, and the other way round on the southern one.
 void AzimutTexteWaehlen(Laufzustand& z) {
-  const bool sued = (z.Eingabe.GeoBreite >= 0) != z.Eingabe.AzimutAufSN;
+  const bool sued = (z.Eingabe.GeoBreite >= 0) != AzimutAufSN(z.Eingabe);
   z.Texte.TextAzimutAufgang = sued ? "Azimut Aufgang (°N)" : "Azimut Aufgang (°S)";
   z.Texte.TextAzimutUntergang = sued ? "Azimut Untergang (°N)" : "Azimut Untergang (°S)";
 }
@@ -77,8 +77,8 @@ void Kern::LaufEinrichten() {
   z.Steuerung.Einzelschritte = 0;
   z.Steuerung.TagWiederholt = false;
   z.Lauf.Aufwaerts = true;
-  z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
-  z.AufUnter1.Enabled = z.AufUnter2.Enabled = z.AufUnter3.Enabled = false;
+  z.Eingabe.Standardhoehe = velmora::StandardhoeheWaehlen(z);
+  z.Steuerung.LaufEingerichtet = true;
   feld_.EinzelEnabled = false;
   feld_.VorChecked = false;
   feld_.VorEnabled = false;
@@ -130,11 +130,11 @@ bool Kern::EingabeUebernehmen() {
 // Data window, pen colours, solstices, time label and listing header.
 void Kern::LaufVorspann() {
   Laufzustand& z = z_;
-  if (z.Eingabe.DatenfensterAnzeigen) ob_.DatenfensterSichtbar(true);
+  if (z.Eingabe.Ansicht.Datenfenster) ob_.DatenfensterSichtbar(true);
   szene_.LaufBeginn();
   WendenFinden(z, sonne_);
   if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
-    z.Ortszeit1.Checked = true;
+    z.Eingabe.Uhr.Ortszeit = true;
     ob_.MenueGeaendert();
   }
   z.Lauf.Zeitbezeichnung = ZeitbezeichnungWaehlen(z);
@@ -229,12 +229,12 @@ void Kern::HorizontbogenSchleife() {
   for (;;) {
     ob_.BildLoeschen();
     if (neueGroesse_) GroesseUebernehmen();
-    if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
+    if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
     if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
     Wendewerte();
     szene_.Horizontbogen();
     szene_.ZentrumMarkieren();
-    if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+    if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
     Datenausgabefeld(z);
     ob_.DatenfensterGeaendert();
     if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
@@ -433,7 +433,7 @@ bool Kern::SchrittAbschliessen() {
   Laufzustand& z = z_;
   ob_.NachrichtenVerarbeiten();
   if (z.Steuerung.StopAngefordert) return false;
-  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
              : Kreismodus(z)                            ? Bildart::Kreis
@@ -501,7 +501,7 @@ void Kern::BildNeuZeichnen() {
       szene_.Tagesbogen();
       break;
     case Bildart::Horizontbogen:
-      if (z.Himmelsscheibe1.Checked) szene_.Himmelsscheibe();
+      if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
       szene_.Horizontbogen();
       szene_.ZentrumMarkieren();
       break;
@@ -516,7 +516,7 @@ void Kern::BildNeuZeichnen() {
     case Bildart::Keins:
       break;
   }
-  if (z.Globusanzeigen1.Checked) szene_.GlobusZeichnen();
+  if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
 }
 
@@ -570,7 +570,7 @@ void Kern::EinzelschrittAnfordern() {
 void Kern::LaufBeenden() {
   z_.Steuerung.StopAngefordert = true;
   neustart_ = false;  // a stop also cancels a start waiting for the old run
-  z_.AufUnter1.Enabled = z_.AufUnter2.Enabled = z_.AufUnter3.Enabled = true;
+  z_.Steuerung.LaufEingerichtet = false;
   if (z_.Eingabe.Modus != Darstellung::Horizontbogen) feld_.RadioEnabled = true;
   ob_.MenueGeaendert();
   ob_.BedienfeldGeaendert();
@@ -636,18 +636,16 @@ void Kern::OrtVerlassen() {
 }
 
 // "Zonenzeit des Ortes" can be chosen while the zone's clock is known;
-// without it the item is unchecked and the times follow the other items.
+// without it a chosen zone clock gives way to UT.
 void Kern::ZonenuhrAbgleichen() {
-  const bool vorher = z_.Zonenzeit1.Checked;
-  const bool bekannt = z_.Ort.Uhr != nullptr;
-  z_.Zonenzeit1.Enabled = bekannt;
-  if (!bekannt) z_.Zonenzeit1.Checked = false;
-  // The shown times change only when the zone's clock was or is shown.
-  if (vorher || z_.Zonenzeit1.Checked) {
-    UhrUmgestellt();
-  } else {
+  Uhrwahl& uhr = z_.Eingabe.Uhr;
+  // The shown times change only when the zone's clock is shown.
+  if (uhr.Buergerlich != Zeitskala::Zone) {
     ob_.MenueGeaendert();
+    return;
   }
+  if (z_.Ort.Uhr == nullptr) uhr.Buergerlich = Zeitskala::Ut;
+  UhrUmgestellt();
 }
 
 void Kern::ReglerMaxSetzen(int max) {
@@ -703,10 +701,6 @@ void Kern::ReglerAlsBreite() {
 
 void Kern::ModusWaehlen(Darstellung modus) {
   z_.Eingabe.Modus = modus;
-  z_.Tagesbogen1.Checked = modus == Darstellung::Tagesbogen;
-  z_.Horizontbogen1.Checked = modus == Darstellung::Horizontbogen;
-  z_.Horizontkreis1.Checked = modus == Darstellung::Horizontkreis;
-  z_.Zeitkreis1.Checked = modus == Darstellung::Zeitkreis;
   ob_.MenueGeaendert();
 }
 
@@ -714,8 +708,8 @@ void Kern::TagesbogenWaehlen() {
   ModusWaehlen(Darstellung::Tagesbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
-  z_.Teilstriche1.Checked = true;
-  z_.Ortszeit1.Checked = false;
+  z_.Eingabe.Ansicht.Teilstriche = true;
+  z_.Eingabe.Uhr.Ortszeit = false;
   ob_.MenueGeaendert();
   feld_.RadioEnabled = true;
   feld_.RadioItems = {"Lauf 1 Jahr", "kontinuierlich", "1 Tag anzeigen"};
@@ -729,7 +723,7 @@ void Kern::HorizontbogenWaehlen() {
   ModusWaehlen(Darstellung::Horizontbogen);
   DatenausgabefeldBeschriftung(z_);
   ob_.DatenfensterGeaendert();
-  z_.Ortszeit1.Checked = false;
+  z_.Eingabe.Uhr.Ortszeit = false;
   ob_.MenueGeaendert();
   feld_.PauseEnabled = false;
   feld_.RadioEnabled = false;
@@ -739,10 +733,10 @@ void Kern::HorizontbogenWaehlen() {
 
 void Kern::KreismodusWaehlen(bool zeitkreis) {
   ModusWaehlen(zeitkreis ? Darstellung::Zeitkreis : Darstellung::Horizontkreis);
-  z_.Ortszeit1.Checked = zeitkreis;
+  z_.Eingabe.Uhr.Ortszeit = zeitkreis;
   ob_.MenueGeaendert();
   DatenausgabefeldBeschriftung(z_);
-  z_.Teilstriche1.Checked = false;
+  z_.Eingabe.Ansicht.Teilstriche = false;
   ob_.MenueGeaendert();
   DatenwerteLeeren(z_);
   ob_.DatenfensterGeaendert();
@@ -778,9 +772,9 @@ void Kern::StartbildVerlassen() {
 }
 
 void Kern::HeuteAlsStartUmschalten() {
-  z_.Startzeit1.Checked = !z_.Startzeit1.Checked;
+  z_.Eingabe.HeuteAlsStart = !z_.Eingabe.HeuteAlsStart;
   ob_.MenueGeaendert();
-  if (!z_.Startzeit1.Checked) return;
+  if (!z_.Eingabe.HeuteAlsStart) return;
   const LokalesDatum heute = ob_.Heute();
   EditSetzen(Edit::Jahr, std::to_string(heute.Jahr));
   EditSetzen(Edit::Monat, std::to_string(heute.Monat));
@@ -790,21 +784,25 @@ void Kern::HeuteAlsStartUmschalten() {
 // --- Menu settings --------------------------------------------------------------
 
 void Kern::BedienfeldUmschalten() {
-  ob_.BedienfeldSichtbar(!z_.Ausgabe1.Checked);
-  z_.Ausgabe1.Checked = !z_.Ausgabe1.Checked;
+  bool& sichtbar = z_.Eingabe.Ansicht.Bedienfeld;
+  sichtbar = !sichtbar;
+  ob_.BedienfeldSichtbar(sichtbar);
   ob_.MenueGeaendert();
 }
 
 void Kern::DatenfensterUmschalten() {
-  ob_.DatenfensterSichtbar(!z_.Ausgabefeld.Checked);
-  z_.Ausgabefeld.Checked = !z_.Ausgabefeld.Checked;
-  z_.Eingabe.DatenfensterAnzeigen = z_.Ausgabefeld.Checked;
+  bool& sichtbar = z_.Eingabe.Ansicht.Datenfenster;
+  sichtbar = !sichtbar;
+  ob_.DatenfensterSichtbar(sichtbar);
   ob_.MenueGeaendert();
 }
 
 void Kern::AzimutbezugUmschalten() {
-  z_.AzimutSN.Checked = !z_.AzimutSN.Checked;
-  z_.Eingabe.AzimutAufSN = z_.AzimutSN.Checked;
+  AzimutbezugWaehlen(AzimutAufSN(z_.Eingabe) ? Azimutbezug::NordSued : Azimutbezug::SuedNord);
+}
+
+void Kern::AzimutbezugWaehlen(Azimutbezug bezug) {
+  z_.Eingabe.Azimut = bezug;
   ob_.MenueGeaendert();
   // The day output of a run shows its azimuths in the new reference from
   // the next step on: its captions change now, and the values read "-"
@@ -819,24 +817,33 @@ void Kern::AzimutbezugUmschalten() {
 }
 
 void Kern::MezUmschalten() {
-  z_.MEZ1.Checked = !z_.MEZ1.Checked;
-  UhrUmgestellt();
+  Uhrwahl uhr = z_.Eingabe.Uhr;
+  uhr.Buergerlich = uhr.Buergerlich == Zeitskala::Mez ? Zeitskala::Ut : Zeitskala::Mez;
+  UhrWaehlen(uhr);
 }
 
 void Kern::SommerzeitUmschalten() {
-  z_.Sommerzeit1.Checked = !z_.Sommerzeit1.Checked;
-  UhrUmgestellt();
+  Uhrwahl uhr = z_.Eingabe.Uhr;
+  uhr.Sommerzeit = !uhr.Sommerzeit;
+  UhrWaehlen(uhr);
 }
 
 void Kern::OrtszeitUmschalten() {
-  z_.Ortszeit1.Checked = !z_.Ortszeit1.Checked;
+  Uhrwahl uhr = z_.Eingabe.Uhr;
+  uhr.Ortszeit = !uhr.Ortszeit;
+  UhrWaehlen(uhr);
+}
+
+void Kern::UhrWaehlen(const Uhrwahl& uhr) {
+  z_.Eingabe.Uhr = uhr;
   UhrUmgestellt();
 }
 
 void Kern::ZonenzeitUmschalten() {
-  if (!z_.Zonenzeit1.Enabled) return;
-  z_.Zonenzeit1.Checked = !z_.Zonenzeit1.Checked;
-  UhrUmgestellt();
+  Uhrwahl uhr = z_.Eingabe.Uhr;
+  if (uhr.Buergerlich != Zeitskala::Zone && z_.Ort.Uhr == nullptr) return;
+  uhr.Buergerlich = uhr.Buergerlich == Zeitskala::Zone ? Zeitskala::Ut : Zeitskala::Zone;
+  UhrWaehlen(uhr);
 }
 
 // The menu, the time captions and, after a run, the day's values follow a
@@ -848,54 +855,55 @@ void Kern::UhrUmgestellt() {
   TageswerteNeuZeigen();
 }
 
-void Kern::StandardhoeheNormalWaehlen() {
-  velmora::StandardhoeheNormalWaehlen(z_);
+void Kern::StandardhoeheWaehlen(Standardhoehenart art) {
+  z_.Eingabe.Hoehenart = art;
   ob_.MenueGeaendert();
+}
+void Kern::StandardhoeheNormalWaehlen() {
+  StandardhoeheWaehlen(Standardhoehenart::Normal);
 }
 void Kern::StandardhoeheMittelpunktWaehlen() {
-  velmora::StandardhoeheMittelpunktWaehlen(z_);
-  ob_.MenueGeaendert();
+  StandardhoeheWaehlen(Standardhoehenart::Mittelpunkt);
 }
 void Kern::StandardhoeheGeometrischWaehlen() {
-  velmora::StandardhoeheGeometrischWaehlen(z_);
-  ob_.MenueGeaendert();
+  StandardhoeheWaehlen(Standardhoehenart::Geometrisch);
 }
 
 void Kern::ListeUmschalten() {
-  z_.MemoZeigen.Checked = !z_.MemoZeigen.Checked;
-  ob_.MemoSichtbar(z_.MemoZeigen.Checked);
+  bool& sichtbar = z_.Eingabe.Ansicht.Liste;
+  sichtbar = !sichtbar;
+  ob_.MemoSichtbar(sichtbar);
   ob_.MenueGeaendert();
 }
 
-namespace {
-void Umschalten(Menuepunkt& p) {
-  p.Checked = !p.Checked;
+void Kern::AnsichtWaehlen(const Ansichtswahl& ansicht) {
+  z_.Eingabe.Ansicht = ansicht;
+  ob_.MenueGeaendert();
 }
-}  // namespace
+
+void Kern::AnsichtUmschalten(bool Ansichtswahl::*schalter) {
+  Ansichtswahl ansicht = z_.Eingabe.Ansicht;
+  ansicht.*schalter = !(ansicht.*schalter);
+  AnsichtWaehlen(ansicht);
+}
 
 void Kern::GlobusUmschalten() {
-  Umschalten(z_.Globusanzeigen1);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::Globus);
 }
 void Kern::HoehenanzeigeUmschalten() {
-  Umschalten(z_.Hoehenanzeige1);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::Hoehenanzeige);
 }
 void Kern::TeilstricheUmschalten() {
-  Umschalten(z_.Teilstriche1);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::Teilstriche);
 }
 void Kern::HimmelsscheibeUmschalten() {
-  Umschalten(z_.Himmelsscheibe1);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::Himmelsscheibe);
 }
 void Kern::HorizontbogenLinienUmschalten() {
-  Umschalten(z_.LinienHoBo);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::HorizontbogenLinien);
 }
 void Kern::HorizontbogenUntergangUmschalten() {
-  Umschalten(z_.HoBoUntergang);
-  ob_.MenueGeaendert();
+  AnsichtUmschalten(&Ansichtswahl::HorizontbogenUntergang);
 }
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ class Kern {
   Kern(Laufzustand& z, Sonnenrechner& sonne, Oberflaeche& ob, Szene& szene)
       : z_(z), sonne_(sonne), ob_(ob), szene_(szene) {}
 
-  Laufzustand& Zustand() { return z_; }
+  const Laufzustand& Zustand() const { return z_; }
   Bedienfeld& Feld() { return feld_; }
   const Bedienfeld& Feld() const { return feld_; }
   // A run (or a start-screen set-up) is on the stack.
@@ -75,6 +75,11 @@ class Kern {
   void SommerzeitUmschalten();
   void OrtszeitUmschalten();
   void ZonenzeitUmschalten();
+  // Setting a choice outright, as the batch mode does.
+  void UhrWaehlen(const Uhrwahl& uhr);
+  void AzimutbezugWaehlen(Azimutbezug bezug);
+  void StandardhoeheWaehlen(Standardhoehenart art);
+  void AnsichtWaehlen(const Ansichtswahl& ansicht);
   void StandardhoeheNormalWaehlen();
   void StandardhoeheMittelpunktWaehlen();
   void StandardhoeheGeometrischWaehlen();
@@ -151,6 +156,7 @@ class Kern {
   // Sets the mode and its four menu check marks.
   void ModusWaehlen(Darstellung modus);
   void HemisphaereSetzen();
+  void AnsichtUmschalten(bool Ansichtswahl::*schalter);
   bool Leerlauf();
   int ReglerPositionAusBreite() const;
   void Kreisradius();

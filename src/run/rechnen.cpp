@@ -7,12 +7,6 @@
 namespace velmora {
 
 namespace {
-void AufUnterWaehlen(Laufzustand& z, int welcher) {
-  z.AufUnter1.Checked = welcher == 1;
-  z.AufUnter2.Checked = welcher == 2;
-  z.AufUnter3.Checked = welcher == 3;
-}
-
 Wendensuche SucheFuer(const Laufzustand& z) {
   if (z.Eingabe.Modus == Darstellung::Horizontkreis ||
       z.Eingabe.Modus == Darstellung::Horizontbogen)
@@ -23,24 +17,25 @@ Wendensuche SucheFuer(const Laufzustand& z) {
 }  // namespace
 
 double StandardhoeheWaehlen(const Laufzustand& z) {
-  if (z.AufUnter1.Checked) return kHoeheNormal;
-  if (z.AufUnter2.Checked) return kHoeheMittelpunkt;
+  switch (z.Eingabe.Hoehenart) {
+    case Standardhoehenart::Normal:
+      return kHoeheNormal;
+    case Standardhoehenart::Mittelpunkt:
+      return kHoeheMittelpunkt;
+    case Standardhoehenart::Geometrisch:
+      break;
+  }
   return kHoeheGeometrisch;
 }
 
-void StandardhoeheNormalWaehlen(Laufzustand& z) {
-  AufUnterWaehlen(z, 1);
-}
-void StandardhoeheMittelpunktWaehlen(Laufzustand& z) {
-  AufUnterWaehlen(z, 2);
-}
-void StandardhoeheGeometrischWaehlen(Laufzustand& z) {
-  AufUnterWaehlen(z, 3);
-}
-
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
-  return {z.Eingabe.GeoBreite, z.Eingabe.GeoLaenge, z.Eingabe.Standardhoehe,
-          z.MEZ1.Checked,      z.Ortszeit1.Checked, z.Sommerzeit1.Checked,
+  const Uhrwahl& uhr = z.Eingabe.Uhr;
+  return {z.Eingabe.GeoBreite,
+          z.Eingabe.GeoLaenge,
+          z.Eingabe.Standardhoehe,
+          uhr.Buergerlich == Zeitskala::Mez,
+          uhr.Ortszeit,
+          uhr.Sommerzeit,
           Zonenuhr(z)};
 }
 
@@ -88,7 +83,7 @@ void WendenFinden(Laufzustand& z, Sonnenrechner& sonne) {
   ein.StartTag = z.Eingabe.StartTag;
   ein.Ort = AufUnterEingabeAus(z);
   ein.Suche = SucheFuer(z);
-  ein.Ersatzbreite = z.Wenden.WendenGesucht || z.AufUnter1.Checked;
+  ein.Ersatzbreite = z.Wenden.WendenGesucht || z.Eingabe.Hoehenart == Standardhoehenart::Normal;
   ein.SommerwendeJD = z.Wenden.SommerwendeJD;
   ein.WinterwendeJD = z.Wenden.WinterwendeJD;
   const WendenErgebnis e = WendenSuchen(sonne, ein);

@@ -9,14 +9,8 @@
 
 namespace velmora {
 
-// The standard altitude of the checked one of AufUnter1..AufUnter3; the first
-// checked wins, none checked counts as AufUnter3.
+// The standard altitude (h0) of the chosen kind, in degrees.
 double StandardhoeheWaehlen(const Laufzustand& z);
-
-// The three menu handlers: each checks its own item and unchecks the others.
-void StandardhoeheNormalWaehlen(Laufzustand& z);
-void StandardhoeheMittelpunktWaehlen(Laufzustand& z);
-void StandardhoeheGeometrischWaehlen(Laufzustand& z);
 
 // Latitude, longitude, the run's standard altitude and the time scale.
 AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z);

@@ -186,7 +186,7 @@ void TeilstricheZeichnen(const Laufzustand& z, Leinwand& l, int n) {
   const Jahresringwerte& w = z.Metrik.Ring;
   const double cx = z.Metrik.MitteX;
   const double cy = z.Metrik.HorizontY;
-  if (z.Teilstriche1.Checked && n > 0) {
+  if (z.Eingabe.Ansicht.Teilstriche && n > 0) {
     const double schritt = w.GrosserRing ? 1.0 : 360.0 / n;
     l.StiftFarbe(clAqua);
     const double rho = w.GrosserRing ? R(w.Rho) : w.JahreskreisRadius;

@@ -105,7 +105,7 @@ void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
     TextZeichnen(l, marke.x - kBuchstabenVersatz, cy + 10, marke.buchstabe);
   }
 
-  if (z.Teilstriche1.Checked) {
+  if (z.Eingabe.Ansicht.Teilstriche) {
     for (const int64_t x : {cx - a8, cx - a38, cx + a38, cx + a8})
       LinieZeichnen(l, x, cy - 4, x, cy + 4);
     for (int64_t i = 1; i <= 4; ++i) {
@@ -114,13 +114,13 @@ void SkalenZeichnen(const Laufzustand& z, Leinwand& l, int32_t u) {
     }
   }
 
-  if (z.Hoehenanzeige1.Checked) {
+  if (z.Eingabe.Ansicht.Hoehenanzeige) {
     LinieZeichnen(l, cx, cy - a4, cx, cy);
     LinieZeichnen(l, cx - 5, cy - a8, cx + 5, cy - a8);
     TextZeichnen(l, cx + 10, cy - a8 - 8, "45°");
     LinieZeichnen(l, cx - 5, cy - a4, cx + 5, cy - a4);
     TextZeichnen(l, cx + 10, cy - a4 - 8, "90°");
-    if (z.Teilstriche1.Checked) {
+    if (z.Eingabe.Ansicht.Teilstriche) {
       for (const int64_t y : {cy - a16, cy - 3 * a16}) LinieZeichnen(l, cx - 4, y, cx + 4, y);
     }
   }
@@ -185,7 +185,7 @@ void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
 
   // Without the sky disk a ring stands around the arc, drawn with the pen
   // the centre mark left (white, 1 pixel).
-  if (!z.Himmelsscheibe1.Checked)
+  if (!z.Eingabe.Ansicht.Himmelsscheibe)
     EllipseZeichnen(l, cx - rb - 8, cy - rb - 8, cx + rb + 8, cy + rb + 8);
 
   // Counter-clockwise from winter to summer in the north and the other way
@@ -194,7 +194,7 @@ void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   l.StiftBreite(16);
   Kreisbogen(l, cx, cy, rb, nord ? WR : SR, nord ? SR : WR);
 
-  if (z.LinienHoBo.Checked) {
+  if (z.Eingabe.Ansicht.HorizontbogenLinien) {
     l.StiftArt(Stiftart::Punkt);
     l.StiftBreite(1);
     l.StiftFarbe(clWhite);
@@ -202,14 +202,14 @@ void HorizontbogenZeichnen(const Laufzustand& z, Leinwand& l) {
     Strahl(l, cx, cy, SR);
   }
 
-  if (z.HoBoUntergang.Checked) {
+  if (z.Eingabe.Ansicht.HorizontbogenUntergang) {
     const auto WS = BogenPunkt(z, z.Wenden.DezemberUntergang);
     const auto SS = BogenPunkt(z, z.Wenden.JuniUntergang);
     l.StiftBreite(16);
     l.StiftFarbe(clYellow);
     l.StiftArt(Stiftart::Solid);
     Kreisbogen(l, cx, cy, rb, nord ? SS : WS, nord ? WS : SS);
-    if (z.LinienHoBo.Checked) {
+    if (z.Eingabe.Ansicht.HorizontbogenLinien) {
       l.StiftArt(Stiftart::Punkt);
       l.StiftBreite(1);
       l.StiftFarbe(clWhite);

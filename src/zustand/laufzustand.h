@@ -1,7 +1,8 @@
 // The program-wide run state, grouped into sub-records: settings and input,
 // values of the current run and step, run control, screen and picture
-// metrics, texts, today's rise and set, the solstices, the data window, and
-// the menu check marks that the computations read.
+// metrics, texts, today's rise and set, the solstices and the data window.
+// The user's settings are typed values; the menus derive their check marks
+// from them.
 //
 // One instance is owned by the application and passed by reference; every
 // test makes its own. The run layer is its only writer among the core's
@@ -19,8 +20,8 @@
 
 namespace velmora {
 
-// A menu item as far as the computations care: its check mark and whether
-// it can be chosen. The window layer mirrors these both ways.
+// A menu item's check mark and whether it can be chosen, as the windows
+// show it; worked out from the settings (run/menue.h), never stored.
 struct Menuepunkt {
   bool Checked = false;
   bool Enabled = true;
@@ -51,19 +52,68 @@ enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
 // circles "Lauf 1 Jahr", "breitenabhängig", "Pulsieren".
 enum class Laufvariante : int32_t { Jahreslauf = 1, Dauerlauf = 2, Sonderlauf = 3 };
 
-// Settings and input of a run.
+// The clock of the shown times: universal time, Central European Time, the
+// place's local mean time, or the civil time of the chosen place's zone.
+enum class Zeitskala { Ut, Mez, Ortszeit, Zone };
+
+// The standard altitude of rise and set: the upper limb with refraction
+// ("normal"), the Sun's centre with refraction, the centre without it.
+enum class Standardhoehenart { Normal, Mittelpunkt, Geometrisch };
+
+// Where azimuths count from: the South on the northern hemisphere and the
+// North on the southern one ("Azimut auf S/N beziehen"), or the other way
+// round.
+enum class Azimutbezug { SuedNord, NordSued };
+
+// The clock as the user chose it. The "MEZ/UT" item picks the civil clock,
+// as "Zonenzeit des Ortes" does (the zone's time); "Ortszeit" shows local
+// mean time in its place while it is on, and the civil clock comes back
+// when it is switched off. Summer time applies to MEZ only.
+struct Uhrwahl {
+  Zeitskala Buergerlich = Zeitskala::Ut;  // Ut, Mez or Zone
+  bool Ortszeit = false;
+  bool Sommerzeit = false;
+  // The clock the shown times are in.
+  Zeitskala Skala() const { return Ortszeit ? Zeitskala::Ortszeit : Buergerlich; }
+  // MEZ with its summer days in MESZ.
+  bool MitSommerzeit() const { return Skala() == Zeitskala::Mez && Sommerzeit; }
+};
+
+// What the "Ansicht" and "Extras" menus show and hide.
+struct Ansichtswahl {
+  bool Bedienfeld = true;
+  bool Datenfenster = true;
+  bool Globus = true;
+  bool Hoehenanzeige = true;
+  bool Teilstriche = false;
+  bool Himmelsscheibe = true;
+  bool HorizontbogenLinien = true;
+  bool HorizontbogenUntergang = false;
+  bool Liste = false;  // the listing memo ("Datenausgabe")
+};
+
+// The user's settings and the run's input. The menus' check marks are
+// worked out from here.
 struct Eingabewerte {
   int32_t StartJahr = 0;
   int32_t StartMonat = 0;
   int32_t StartTag = 0;
   double GeoLaenge = 0;      // degrees, positive West
   double GeoBreite = 0;      // degrees, positive North
-  double Standardhoehe = 0;  // h0 of rise and set, degrees
+  double Standardhoehe = 0;  // h0 of rise and set, degrees, taken at a run's start
   Darstellung Modus = Darstellung::Horizontkreis;
   Laufvariante Laufart = Laufvariante::Jahreslauf;
-  bool AzimutAufSN = true;
-  bool DatenfensterAnzeigen = true;
+  Standardhoehenart Hoehenart = Standardhoehenart::Normal;
+  Azimutbezug Azimut = Azimutbezug::SuedNord;
+  Uhrwahl Uhr;
+  Ansichtswahl Ansicht;
+  bool HeuteAlsStart = false;  // "Startzeit jetzt"
 };
+
+// Azimuths from the South on the northern hemisphere (the preset).
+inline bool AzimutAufSN(const Eingabewerte& e) {
+  return e.Azimut == Azimutbezug::SuedNord;
+}
 
 // Values of the current run and step.
 // The clock and the azimuth reference of the listing's rows: "UT", "MEZ",
@@ -108,6 +158,8 @@ struct Laufsteuerung {
   bool TagWiederholt = false;
   bool BreiteVomRegler = false;
   bool StartbildAktiv = true;
+  // From a run's set-up to its stop: the standard altitude cannot change.
+  bool LaufEingerichtet = false;
   double LetzteAktivitaet = 0;
   bool LeerlaufUhrGestartet = false;
   double Leerlaufgrenze = 1.0 / 288.0;  // five minutes, in days
@@ -210,37 +262,6 @@ struct Laufzustand {
   Tageswerte Heute;
   Wendenwerte Wenden;
   Datenwerte Daten;
-
-  // --- Menu items the core reads and writes ---------------------------------
-  // Display mode: the check marks of Modus.
-  Menuepunkt Tagesbogen1;
-  Menuepunkt Horizontbogen1;
-  Menuepunkt Horizontkreis1{true, true};
-  Menuepunkt Zeitkreis1;
-  // View.
-  Menuepunkt Ausgabe1{true, true};     // "Bedienfeld"
-  Menuepunkt Ausgabefeld{true, true};  // "Ausgabefeld"
-  Menuepunkt Globusanzeigen1{true, true};
-  Menuepunkt Hoehenanzeige1{true, true};
-  Menuepunkt Teilstriche1;
-  Menuepunkt Himmelsscheibe1{true, true};
-  Menuepunkt LinienHoBo{true, true};
-  Menuepunkt HoBoUntergang;
-  // Settings.
-  Menuepunkt AzimutSN{true, true};
-  Menuepunkt MEZ1;         // time scale of the shown times
-  Menuepunkt Sommerzeit1;  // MEZ shown as MESZ in summer; enabled as MEZ1 is
-  Menuepunkt Ortszeit1;
-  // "Zonenzeit des Ortes": the civil time of the chosen place's zone (wins
-  // over MEZ and Ortszeit); enabled while the system knows that zone.
-  Menuepunkt Zonenzeit1{false, false};
-  Menuepunkt Startzeit1;
-  // Standard altitude of rise and set (one radio group).
-  Menuepunkt AufUnter1{true, true};
-  Menuepunkt AufUnter2;
-  Menuepunkt AufUnter3;
-  // Extras.
-  Menuepunkt MemoZeigen;  // "Datenausgabe"
 
   Ortswahl Ort;
 };

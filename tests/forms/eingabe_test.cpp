@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -211,8 +211,7 @@ TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
     kern().RadioIndexSetzen(f.variante);
     int angekommen = 0;
     bool gesendet = false;
-    const auto verbindung =
-        QObject::connect(einzel, &QPushButton::clicked, [&] { ++angekommen; });
+    const auto verbindung = QObject::connect(einzel, &QPushButton::clicked, [&] { ++angekommen; });
     Lauf(20, [&] {
       if (!kern().Laeuft()) return;
       if (!z.Steuerung.Pausiert && !gesendet) {
@@ -281,7 +280,7 @@ TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
   });
 
   EXPECT_TRUE(gesendet);
-  EXPECT_TRUE(z.MEZ1.Checked);
+  EXPECT_TRUE((z.Eingabe.Uhr.Buergerlich == Zeitskala::Mez));
   const auto zeilen = Zeilen();
   ASSERT_GE(zeilen.size(), 8u);
   // From one day to the next the sunrise moves by a few minutes; the change

@@ -15,8 +15,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeDatabase>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -41,6 +41,7 @@
 #include "platform/bilderliste.h"
 #include "platform/bildflaeche.h"
 #include "run/kern.h"
+#include "run/menue.h"
 #include "run/startzustand.h"
 #include "zustand/laufzustand.h"
 
@@ -192,62 +193,55 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
 
 // Each item flips or sets its field of the run state, and the menu follows.
 TEST_F(HauptfensterTest, MenuepunkteUndLaufzustandStimmenUeberein) {
-  using L = Laufzustand;
   struct Fall {
     const char* name;
-    Menuepunkt L::*punkt;
+    Menuewahl punkt;
     bool danach;
     const char* vorher = nullptr;  // the radio sibling checked before
-    Menuepunkt L::*vorherPunkt = nullptr;
+    std::optional<Menuewahl> vorherPunkt = std::nullopt;
   };
   const Fall faelle[] = {
-      {"Ausgabe1", &L::Ausgabe1, false},
-      {"Ausgabefeld", &L::Ausgabefeld, false},
-      {"Globusanzeigen1", &L::Globusanzeigen1, false},
-      {"Hoehenanzeige1", &L::Hoehenanzeige1, false},
-      {"Teilstriche1", &L::Teilstriche1, true},
-      {"Himmelsscheibe1", &L::Himmelsscheibe1, false},
-      {"LinienHoBo", &L::LinienHoBo, false},
-      {"HoBoUntergang", &L::HoBoUntergang, true},
-      {"AzimutSN", &L::AzimutSN, false},
-      {"MEZ1", &L::MEZ1, true},
-      {"Sommerzeit1", &L::Sommerzeit1, true},
-      {"Ortszeit1", &L::Ortszeit1, true},
-      {"Startzeit1", &L::Startzeit1, true},
-      {"MemoZeigen", &L::MemoZeigen, true},
-      {"AufUnter2", &L::AufUnter2, true, "AufUnter1", &L::AufUnter1},
-      {"Tagesbogen1", &L::Tagesbogen1, true, "Horizontkreis1", &L::Horizontkreis1},
-      {"Zeitkreis1", &L::Zeitkreis1, true, "Tagesbogen1", &L::Tagesbogen1},
-      {"Zeitkreis1", &L::Zeitkreis1, true},  // the checked mode chosen again
+      {"Ausgabe1", Menuewahl::Bedienfeld, false},
+      {"Ausgabefeld", Menuewahl::Datenfenster, false},
+      {"Globusanzeigen1", Menuewahl::Globus, false},
+      {"Hoehenanzeige1", Menuewahl::Hoehenanzeige, false},
+      {"Teilstriche1", Menuewahl::Teilstriche, true},
+      {"Himmelsscheibe1", Menuewahl::Himmelsscheibe, false},
+      {"LinienHoBo", Menuewahl::HorizontbogenLinien, false},
+      {"HoBoUntergang", Menuewahl::HorizontbogenUntergang, true},
+      {"AzimutSN", Menuewahl::Azimutbezug, false},
+      {"MEZ1", Menuewahl::Mez, true},
+      {"Sommerzeit1", Menuewahl::Sommerzeit, true},
+      {"Ortszeit1", Menuewahl::Ortszeit, true},
+      {"Startzeit1", Menuewahl::HeuteAlsStart, true},
+      {"MemoZeigen", Menuewahl::Liste, true},
+      {"AufUnter2", Menuewahl::HoeheMittelpunkt, true, "AufUnter1", Menuewahl::HoeheNormal},
+      {"Tagesbogen1", Menuewahl::Tagesbogen, true, "Horizontkreis1", Menuewahl::Horizontkreis},
+      {"Zeitkreis1", Menuewahl::Zeitkreis, true, "Tagesbogen1", Menuewahl::Tagesbogen},
+      {"Zeitkreis1", Menuewahl::Zeitkreis, true},  // the checked mode chosen again
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     QAction* aktion = Aktion(f.name);
     ASSERT_NE(aktion, nullptr);
     aktion->trigger();
-    EXPECT_EQ((z.*f.punkt).Checked, f.danach);
+    EXPECT_EQ(Menuestand(z, f.punkt).Checked, f.danach);
     EXPECT_EQ(aktion->isChecked(), f.danach);
     if (f.vorher != nullptr) {
-      EXPECT_FALSE((z.*f.vorherPunkt).Checked);
+      EXPECT_FALSE(Menuestand(z, *f.vorherPunkt).Checked);
       EXPECT_FALSE(Aktion(f.vorher)->isChecked());
     }
   }
   // State changed by the core alone reaches the menu as well.
-  z.AufUnter1.Enabled = false;
-  z.Globusanzeigen1.Checked = true;
+  z.Steuerung.LaufEingerichtet = true;
+  z.Eingabe.Ansicht.Globus = true;
   fenster->Port().MenueGeaendert();
   EXPECT_FALSE(Aktion("AufUnter1")->isEnabled());
   EXPECT_TRUE(Aktion("Globusanzeigen1")->isChecked());
-  // Summer time follows the MEZ item: enabled while it is checked and
-  // enabled.
-  z.MEZ1.Enabled = false;
-  fenster->Port().MenueGeaendert();
-  EXPECT_FALSE(Aktion("Sommerzeit1")->isEnabled());
-  z.MEZ1.Enabled = true;
-  fenster->Port().MenueGeaendert();
+  // Summer time follows the MEZ item: enabled while it is checked.
   EXPECT_TRUE(Aktion("Sommerzeit1")->isEnabled());
   Aktion("MEZ1")->trigger();
-  EXPECT_FALSE(z.MEZ1.Checked);
+  EXPECT_FALSE((z.Eingabe.Uhr.Buergerlich == Zeitskala::Mez));
   EXPECT_FALSE(Aktion("Sommerzeit1")->isEnabled());
 }
 
@@ -265,12 +259,12 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
 
   struct Fall {
     Qt::Key taste;
-    Menuepunkt Laufzustand::*modus;
+    Menuewahl modus;
   };
-  const Fall faelle[] = {{Qt::Key_F2, &Laufzustand::Tagesbogen1},
-                         {Qt::Key_F3, &Laufzustand::Horizontbogen1},
-                         {Qt::Key_F5, &Laufzustand::Zeitkreis1},
-                         {Qt::Key_F4, &Laufzustand::Horizontkreis1}};
+  const Fall faelle[] = {{Qt::Key_F2, Menuewahl::Tagesbogen},
+                         {Qt::Key_F3, Menuewahl::Horizontbogen},
+                         {Qt::Key_F5, Menuewahl::Zeitkreis},
+                         {Qt::Key_F4, Menuewahl::Horizontkreis}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
     bool gedrueckt = false;
@@ -281,10 +275,10 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
     });
     EXPECT_TRUE(gedrueckt);
     EXPECT_FALSE(kern().Laeuft());
-    EXPECT_TRUE((z.*f.modus).Checked);
+    EXPECT_TRUE(Menuestand(z, f.modus).Checked);
     EXPECT_TRUE(z.Steuerung.StopAngefordert);
     // Stopped long before its last step; the horizon arc has no steps.
-    if (f.modus != &Laufzustand::Horizontbogen1) {
+    if (f.modus != Menuewahl::Horizontbogen) {
       EXPECT_LT(z.Lauf.Schritt, 5);
     }
     // The mode change blacked the picture out.
@@ -306,10 +300,10 @@ TEST_F(HauptfensterTest, MenuetastenAuchAusEinemEingabefeld) {
   ASSERT_TRUE(feld.hasFocus());
 
   QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_FALSE(z.Ausgabefeld.Checked);
+  EXPECT_FALSE(z.Eingabe.Ansicht.Datenfenster);
   EXPECT_FALSE(feld.hasSelectedText());
   QTest::keyClick(&feld, Qt::Key_U, Qt::ControlModifier);
-  EXPECT_TRUE(z.HoBoUntergang.Checked);
+  EXPECT_TRUE(z.Eingabe.Ansicht.HorizontbogenUntergang);
   EXPECT_EQ(feld.text(), QStringLiteral("53,5"));
   // Other keys stay the edit's.
   QTest::keyClick(&feld, Qt::Key_Backspace);
@@ -324,7 +318,7 @@ TEST_F(HauptfensterTest, MenuetastenAuchAusEinemEingabefeld) {
     text.setFocus();
     QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(text.hasSelectedText());
-    EXPECT_FALSE(z.Ausgabefeld.Checked);
+    EXPECT_FALSE(z.Eingabe.Ansicht.Datenfenster);
     geprueft = true;
     dialog.accept();
   });
@@ -352,7 +346,7 @@ TEST_F(HauptfensterTest, AusgabefeldMitStrgDUndSeineEigenschaften) {
   for (bool sichtbar : {true, false, true}) {
     QTest::keyClick(fenster.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(memo.isVisible(), sichtbar);
-    EXPECT_EQ(z.MemoZeigen.Checked, sichtbar);
+    EXPECT_EQ(z.Eingabe.Ansicht.Liste, sichtbar);
     EXPECT_EQ(Aktion("MemoZeigen")->isChecked(), sichtbar);
   }
 
@@ -734,8 +728,8 @@ TEST(Anwendung, StartwerteAusDemBildschirm) {
   EXPECT_DOUBLE_EQ(z.Metrik.MassstabBreite, 1.5);
   EXPECT_EQ(z.Eingabe.Laufart, Laufvariante::Jahreslauf);
   EXPECT_TRUE(z.Steuerung.StartbildAktiv);
-  EXPECT_TRUE(z.Eingabe.DatenfensterAnzeigen);
-  EXPECT_TRUE(z.Eingabe.AzimutAufSN);
+  EXPECT_TRUE(z.Eingabe.Ansicht.Datenfenster);
+  EXPECT_TRUE(AzimutAufSN(z.Eingabe));
   EXPECT_EQ(z.Steuerung.Leerlaufgrenze, 1.0 / 288.0);
   EXPECT_EQ(z.Daten.Dezimaltrenner, '.');
 }

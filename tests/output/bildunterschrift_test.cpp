@@ -22,8 +22,7 @@ TEST(Bildunterschrift, ModusOrtDatumZeitUndStandardhoehe) {
          z.Eingabe.GeoBreite = -33.25;
          z.Eingabe.GeoLaenge = 70.5;
          z.Lauf.Zeitbezeichnung = "(OZ)";
-         z.AufUnter1.Checked = false;
-         z.AufUnter2.Checked = true;
+         z.Eingabe.Hoehenart = Standardhoehenart::Mittelpunkt;
          z.Eingabe.Standardhoehe = -0.5667;
        },
        "Zeitkreis · Breite 33,25° S, Länge 70,5° W · Startdatum 2014 - 3 - 21 · Zeit (OZ) · "
@@ -32,9 +31,8 @@ TEST(Bildunterschrift, ModusOrtDatumZeitUndStandardhoehe) {
        [](Laufzustand& z) {
          z.Eingabe.Modus = Darstellung::Tagesbogen;
          z.Lauf.Zeitbezeichnung.clear();
-         z.MEZ1.Checked = true;
-         z.AufUnter1.Checked = false;
-         z.AufUnter3.Checked = true;
+         z.Eingabe.Uhr.Buergerlich = Zeitskala::Mez;
+         z.Eingabe.Hoehenart = Standardhoehenart::Geometrisch;
          z.Eingabe.Standardhoehe = -0.0;
        },
        "Tagesbogen · Breite 53,5° N, Länge 10° O · Startdatum 2014 - 3 - 21 · Zeit (MEZ) · "

@@ -75,8 +75,8 @@ TEST(Datenfenster, BeschriftungJeNachModusUndZeit) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(f.modus, f.laufart);
-    z.MEZ1.Checked = f.mez;
-    z.Ortszeit1.Checked = f.oz;
+    z.Eingabe.Uhr.Buergerlich = (f.mez) ? Zeitskala::Mez : Zeitskala::Ut;
+    z.Eingabe.Uhr.Ortszeit = f.oz;
     z.Texte.TextAzimutAufgang = "Azimut Aufgang (°N)";
     z.Texte.TextAzimutUntergang = "Azimut Untergang (°N)";
     auto& d = z.Daten.Datenfenster;
@@ -128,9 +128,9 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(M::Tagesbogen, 1);
-    z.MEZ1.Checked = f.mez;
-    z.Sommerzeit1.Checked = f.sommer;
-    z.Ortszeit1.Checked = f.oz;
+    z.Eingabe.Uhr.Buergerlich = (f.mez) ? Zeitskala::Mez : Zeitskala::Ut;
+    z.Eingabe.Uhr.Sommerzeit = f.sommer;
+    z.Eingabe.Uhr.Ortszeit = f.oz;
     z.Daten.Datenfenster = Beschriftung(z);
     // Before the first step the rows name the standard scale.
     EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA,
@@ -154,7 +154,7 @@ TEST(Datenfenster, SommerzeitBeschriftung) {
 
   // The solstice output keeps its captions.
   Laufzustand z = Zustand(M::Zeitkreis, 3);
-  z.MEZ1.Checked = z.Sommerzeit1.Checked = true;
+  z.Eingabe.Uhr.Buergerlich = (z.Eingabe.Uhr.Sommerzeit = true) ? Zeitskala::Mez : Zeitskala::Ut;
   z.Heute.SommerzeitAufgang = z.Heute.SommerzeitUntergang = z.Heute.SommerzeitKulmination = true;
   z.Daten.Datenfenster = Beschriftung(z);
   Schreiben(z);
@@ -181,7 +181,7 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Laufzustand z = Zustand(M::Horizontkreis, 1);
-    z.Eingabe.AzimutAufSN = f.sn;
+    z.Eingabe.Azimut = (f.sn) ? Azimutbezug::SuedNord : Azimutbezug::NordSued;
     z.Lauf.Jahr = 2014;
     z.Lauf.Monat = 3;
     z.Lauf.Tag = 21;
@@ -221,7 +221,7 @@ TEST(Datenfenster, HorizontbogenZwischenDenWendeaufgaengen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.juni) + " / " + std::to_string(f.dezember));
     Laufzustand z = Zustand(M::Horizontkreis, 3);
-    z.Eingabe.AzimutAufSN = false;  // not applied to the solstice values
+    z.Eingabe.Azimut = Azimutbezug::NordSued;  // not applied to the solstice values
     z.Eingabe.GeoBreite = 55;
     z.Wenden.JuniAufgang = f.juni;
     z.Wenden.JuniUntergang = 135.55;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "run/menue.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -59,7 +60,7 @@ TEST_F(LaufTest, Darstellungswechsel) {
   struct Fall {
     const char* name;
     Modus modus;
-    Menuepunkt Laufzustand::*punkt;
+    Menuewahl punkt;
     int teilstriche;  // 1 checked, 0 unchecked, -1 unchanged
     bool ortszeit, radioFrei;
     const std::array<std::string, 3>* texte;
@@ -70,16 +71,16 @@ TEST_F(LaufTest, Darstellungswechsel) {
     const char* label1;
   };
   const Fall faelle[] = {
-      {"Tagesbogen", &Kern::TagesbogenWaehlen, &Laufzustand::Tagesbogen1, 1, false, true,
+      {"Tagesbogen", &Kern::TagesbogenWaehlen, Menuewahl::Tagesbogen, 1, false, true,
        &kTagesbogenTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
       // Radio group and variant untouched; the slider shows the latitude of
       // the last set-up, 52.5 rounding to 52.
-      {"Horizontbogen", &Kern::HorizontbogenWaehlen, &Laufzustand::Horizontbogen1, -1, false, false,
+      {"Horizontbogen", &Kern::HorizontbogenWaehlen, Menuewahl::Horizontbogen, -1, false, false,
        &kTagesbogenTexte, 2, 3, false, 180, 142, kReglerBreite, "geographische Breite"},
-      {"Horizontkreis", &Kern::HorizontkreisWaehlen, &Laufzustand::Horizontkreis1, 0, false, true,
+      {"Horizontkreis", &Kern::HorizontkreisWaehlen, Menuewahl::Horizontkreis, 0, false, true,
        &kKreisTexte, 0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
-      {"Zeitkreis", &Kern::ZeitkreisWaehlen, &Laufzustand::Zeitkreis1, 0, true, true, &kKreisTexte,
-       0, 1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
+      {"Zeitkreis", &Kern::ZeitkreisWaehlen, Menuewahl::Zeitkreis, 0, true, true, &kKreisTexte, 0,
+       1, true, 20, 10, kReglerGeschwindigkeit, "Datum"},
   };
   for (const Fall& f : faelle) {
     for (const bool vorher : {false, true}) {
@@ -92,21 +93,21 @@ TEST_F(LaufTest, Darstellungswechsel) {
       kern.Feld().ReglerText = kReglerBreite;
       kern.Feld().RadioEnabled = false;
       kern.Feld().PauseEnabled = false;
-      z.Teilstriche1.Checked = z.Ortszeit1.Checked = vorher;
+      z.Eingabe.Ansicht.Teilstriche = z.Eingabe.Uhr.Ortszeit = vorher;
       z.Eingabe.GeoBreite = 52.5;
       z.Daten.Datenfenster.LabelDatum = z.Daten.Datenfenster.LabelZeitU = "x";
       z.Steuerung.StopAngefordert = false;
-      z.AufUnter1.Enabled = false;
+      z.Steuerung.LaufEingerichtet = true;
       port.bild.clear();
 
       (kern.*f.modus)();
 
-      for (auto p : {&Laufzustand::Tagesbogen1, &Laufzustand::Horizontbogen1,
-                     &Laufzustand::Horizontkreis1, &Laufzustand::Zeitkreis1}) {
-        EXPECT_EQ((z.*p).Checked, p == f.punkt);
+      for (auto p : {Menuewahl::Tagesbogen, Menuewahl::Horizontbogen, Menuewahl::Horizontkreis,
+                     Menuewahl::Zeitkreis}) {
+        EXPECT_EQ(Menuestand(z, p).Checked, p == f.punkt);
       }
-      EXPECT_EQ(z.Teilstriche1.Checked, f.teilstriche < 0 ? vorher : f.teilstriche == 1);
-      EXPECT_EQ(z.Ortszeit1.Checked, f.ortszeit);
+      EXPECT_EQ(z.Eingabe.Ansicht.Teilstriche, f.teilstriche < 0 ? vorher : f.teilstriche == 1);
+      EXPECT_EQ(z.Eingabe.Uhr.Ortszeit, f.ortszeit);
       const Bedienfeld& b = kern.Feld();
       EXPECT_EQ(b.RadioEnabled, f.radioFrei);
       EXPECT_EQ(b.RadioItems, *f.texte);
@@ -122,7 +123,7 @@ TEST_F(LaufTest, Darstellungswechsel) {
       EXPECT_EQ(z.Daten.Datenfenster.LabelZeitU, "-");
       // Ends a running animation and blacks out the screen.
       EXPECT_TRUE(z.Steuerung.StopAngefordert);
-      EXPECT_TRUE(z.AufUnter1.Enabled);
+      EXPECT_TRUE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
       EXPECT_EQ(port.bild, (std::vector<std::string>{"loeschen", "zeigen"}));
       // "Stop" in the horizon arc leaves the radio group disabled.
       kern.LaufBeenden();
@@ -134,14 +135,14 @@ TEST_F(LaufTest, Darstellungswechsel) {
 TEST_F(LaufTest, StartzeitJetzt) {
   port.heute = {2021, 1, 5};
   kern.HeuteAlsStartUmschalten();
-  EXPECT_TRUE(z.Startzeit1.Checked);
+  EXPECT_TRUE(z.Eingabe.HeuteAlsStart);
   EXPECT_EQ(kern.Feld().EditJahr, "2021");
   EXPECT_EQ(kern.Feld().EditMonat, "1");
   EXPECT_EQ(kern.Feld().EditTag, "5");
 
   port.heute = {2022, 12, 24};
   kern.HeuteAlsStartUmschalten();
-  EXPECT_FALSE(z.Startzeit1.Checked);
+  EXPECT_FALSE(z.Eingabe.HeuteAlsStart);
   EXPECT_EQ(kern.Feld().EditJahr, "2021");
   EXPECT_EQ(kern.Feld().EditTag, "5");
 
@@ -232,23 +233,23 @@ TEST_F(LaufTest, PauseGibtEinzelschrittUndZurueckFrei) {
 
 TEST_F(LaufTest, BedienfeldUndAusgabefeldEinUndAus) {
   kern.BedienfeldUmschalten();
-  EXPECT_FALSE(z.Ausgabe1.Checked);
+  EXPECT_FALSE(z.Eingabe.Ansicht.Bedienfeld);
   EXPECT_FALSE(port.bedienfeldSichtbar);
   kern.BedienfeldUmschalten();
-  EXPECT_TRUE(z.Ausgabe1.Checked);
+  EXPECT_TRUE(z.Eingabe.Ansicht.Bedienfeld);
   EXPECT_TRUE(port.bedienfeldSichtbar);
 
   port.datenfensterSichtbar = true;
   kern.DatenfensterUmschalten();
-  EXPECT_FALSE(z.Ausgabefeld.Checked);
-  EXPECT_FALSE(z.Eingabe.DatenfensterAnzeigen);
+  EXPECT_FALSE(z.Eingabe.Ansicht.Datenfenster);
+  EXPECT_FALSE(z.Eingabe.Ansicht.Datenfenster);
   EXPECT_FALSE(port.datenfensterSichtbar);
   port.BeiAufruf(1, [this] { kern.LaufBeenden(); });
   Start();
   EXPECT_EQ(port.datenfensterGezeigt, 0);
 
   kern.DatenfensterUmschalten();
-  EXPECT_TRUE(z.Eingabe.DatenfensterAnzeigen);
+  EXPECT_TRUE(z.Eingabe.Ansicht.Datenfenster);
   EXPECT_TRUE(port.datenfensterSichtbar);
   port.BeiAufruf(2, [this] { kern.LaufBeenden(); });
   port.datenfensterGezeigt = 0;
@@ -268,8 +269,8 @@ TEST_F(LaufTest, ZeitanzeigeBeschriftetDasDatenfensterNeu) {
   EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (OZ)");
   kern.OrtszeitUmschalten();
   EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (UT)");
-  EXPECT_FALSE(z.MEZ1.Checked);
-  EXPECT_FALSE(z.Ortszeit1.Checked);
+  EXPECT_FALSE((z.Eingabe.Uhr.Buergerlich == Zeitskala::Mez));
+  EXPECT_FALSE(z.Eingabe.Uhr.Ortszeit);
 }
 
 TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
@@ -277,13 +278,13 @@ TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
   z.Daten.Datenfenster.TitelZeitA = "Zeit Aufgang (MESZ)";
   z.Daten.Datenfenster.LabelZeitA = "06:21";
   kern.SommerzeitUmschalten();
-  EXPECT_TRUE(z.Sommerzeit1.Checked);
+  EXPECT_TRUE(z.Eingabe.Uhr.Sommerzeit);
   // The rows name the scale of their values from the next step on.
   EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (MEZ)");
   EXPECT_EQ(z.Daten.Datenfenster.LabelZeitA, "-");
   z.Daten.Datenfenster.TitelZeitU = "Zeit Untergang (MESZ)";
   kern.SommerzeitUmschalten();
-  EXPECT_FALSE(z.Sommerzeit1.Checked);
+  EXPECT_FALSE(z.Eingabe.Uhr.Sommerzeit);
   EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (MEZ)");
 }
 
@@ -322,8 +323,8 @@ TEST_F(LaufTest, AzimutbezugBeimLaufbeginn) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
-    if (z.Eingabe.AzimutAufSN != f.sn) kern.AzimutbezugUmschalten();
-    EXPECT_EQ(z.AzimutSN.Checked, f.sn);
+    if (AzimutAufSN(z.Eingabe) != f.sn) kern.AzimutbezugUmschalten();
+    EXPECT_EQ(Menuestand(z, Menuewahl::Azimutbezug).Checked, f.sn);
     kern.EditSetzen(Edit::Breite, f.breite);
     port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });
     Start();
@@ -357,7 +358,7 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
       {"53,5", false, "N"}, {"53,5", true, "S"}, {"-33,9", false, "S"}, {"-33,9", true, "N"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.breite) + (f.sn ? " S/N" : " N"));
-    if (z.Eingabe.AzimutAufSN == f.sn) kern.AzimutbezugUmschalten();  // the other one at the start
+    if (AzimutAufSN(z.Eingabe) == f.sn) kern.AzimutbezugUmschalten();  // the other one at the start
     kern.EditSetzen(Edit::Breite, f.breite);
     const int start = port.aufrufe;
     std::string nachKlick;

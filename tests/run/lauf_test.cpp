@@ -11,6 +11,7 @@
 #include "astro/aufunter.h"
 #include "astro/kalender.h"
 #include "output/csvliste.h"
+#include "run/menue.h"
 #include "run/testport.h"
 
 namespace velmora::test {
@@ -60,7 +61,7 @@ TEST_F(LaufTest, JahreslaufZaehltDieTageDesFebruarsDenErDurchlaeuft) {
     EXPECT_EQ(port.Gezeigt() - gezeigtVorher, static_cast<int>(f.tage));
     // Used up, not stopped: the controls stay disabled until "Stop".
     EXPECT_FALSE(z.Steuerung.StopAngefordert);
-    EXPECT_FALSE(z.AufUnter1.Enabled);
+    EXPECT_FALSE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
     EXPECT_FALSE(kern.Feld().RadioEnabled);
   }
   EXPECT_TRUE(port.meldungen.empty());
@@ -167,8 +168,8 @@ TEST_F(LaufTest, ListenkopfJeNachDarstellungLaufartUndZeit) {
     SCOPED_TRACE(f.name);
     (kern.*f.modus)();
     kern.RadioIndexSetzen(f.radio);
-    if (z.MEZ1.Checked != f.mez) kern.MezUmschalten();
-    if (z.Ortszeit1.Checked != f.oz) kern.OrtszeitUmschalten();
+    if ((z.Eingabe.Uhr.Buergerlich == Zeitskala::Mez) != f.mez) kern.MezUmschalten();
+    if (z.Eingabe.Uhr.Ortszeit != f.oz) kern.OrtszeitUmschalten();
     port.BeiAufruf(port.aufrufe + 10, [this] { kern.LaufBeenden(); });
     Start();
     EXPECT_EQ(port.kopf, f.kopf);
@@ -349,7 +350,9 @@ TEST_F(LaufTest, StopAnDenPruefpunkten) {
     EXPECT_EQ(szene.n[f.bild], f.gezeichnet);
     EXPECT_EQ(static_cast<int>(port.zeilen.size()), f.zeilen);
     EXPECT_EQ(port.Gezeigt(), f.gezeigt);
-    EXPECT_TRUE(z.AufUnter1.Enabled && z.AufUnter2.Enabled && z.AufUnter3.Enabled);
+    EXPECT_TRUE(Menuestand(z, Menuewahl::HoeheNormal).Enabled &&
+                Menuestand(z, Menuewahl::HoeheMittelpunkt).Enabled &&
+                Menuestand(z, Menuewahl::HoeheGeometrisch).Enabled);
     EXPECT_EQ(kern.Feld().RadioEnabled, f.radioFrei);
   }
 }
@@ -387,7 +390,7 @@ class LeerlaufTest : public LaufTest {
   void Beendet() {
     EXPECT_FALSE(port.notbremseGezogen);
     EXPECT_TRUE(z.Steuerung.StopAngefordert);
-    EXPECT_TRUE(z.AufUnter1.Enabled);
+    EXPECT_TRUE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
     EXPECT_TRUE(kern.Feld().RadioEnabled);
     // The last picture was shown.
     EXPECT_EQ(port.Gezeigt(), szene.n["Tagesbogen"]);
@@ -467,7 +470,7 @@ TEST_F(LaufTest, GeaenderteAufloesungBeendetDieTagesschleife) {
   EXPECT_EQ(port.Gezeigt(), 2);
   // Ended without "Stop".
   EXPECT_FALSE(z.Steuerung.StopAngefordert);
-  EXPECT_FALSE(z.AufUnter1.Enabled);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
 
   // Every later run of the day loop ends at its first pass.
   Start();
@@ -671,10 +674,10 @@ TEST_F(LaufTest, EingabepruefungMeldetDenErstenFehler) {
     EXPECT_EQ(port.Gezeigt(), gezeigt);
     EXPECT_EQ(szene.n["Kreisbild"], 0);
     // The controls stay disabled until "Stop".
-    EXPECT_FALSE(z.AufUnter2.Enabled);
+    EXPECT_FALSE(Menuestand(z, Menuewahl::HoeheMittelpunkt).Enabled);
     EXPECT_FALSE(kern.Feld().RadioEnabled);
     kern.LaufBeenden();
-    EXPECT_TRUE(z.AufUnter2.Enabled);
+    EXPECT_TRUE(Menuestand(z, Menuewahl::HoeheMittelpunkt).Enabled);
     EXPECT_TRUE(kern.Feld().RadioEnabled);
   }
 }
@@ -712,7 +715,7 @@ TEST_F(LaufTest, TextStattZahlMeldetDasFeld) {
     EXPECT_EQ(szene.n["LaufBeginn"], 0);
     EXPECT_EQ(port.memoGesetzt, 0);
     EXPECT_EQ(port.Gezeigt(), 0);
-    EXPECT_FALSE(z.AufUnter1.Enabled);
+    EXPECT_FALSE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
     kern.LaufBeenden();
   }
 
@@ -846,14 +849,14 @@ TEST_F(LaufTest, StartbildBisWeiter) {
   EXPECT_EQ(port.memoGesetzt, 0);
   EXPECT_EQ(port.datenfensterGezeigt, 0);
   EXPECT_TRUE(port.weiterSichtbar);
-  EXPECT_FALSE(z.AufUnter1.Enabled);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
   EXPECT_FALSE(kern.Feld().RadioEnabled);
 
   kern.StartbildVerlassen();
   EXPECT_FALSE(port.weiterSichtbar);
   EXPECT_TRUE(port.bedienfeldSichtbar);
   EXPECT_EQ(szene.n["StartbildFreigeben"], 1);
-  EXPECT_TRUE(z.AufUnter1.Enabled);
+  EXPECT_TRUE(Menuestand(z, Menuewahl::HoeheNormal).Enabled);
   EXPECT_TRUE(kern.Feld().RadioEnabled);
 
   port.BeiAufruf(port.aufrufe + 2, [this] { kern.LaufBeenden(); });

@@ -32,39 +32,15 @@ class RechnenTest : public testing::Test {
 // --- Standard altitude menu -----------------------------------------------------------------
 
 TEST(Standardhoehe, Auswahl) {
-  struct Fall {
-    bool a1, a2, a3;
-    double h0;
-  };
-  const Fall faelle[] = {{true, false, false, -0.8333}, {false, true, false, -0.5667},
-                         {false, false, true, -0.0},    {false, false, false, -0.0},
-                         {true, true, false, -0.8333},  {false, true, true, -0.5667},
-                         {true, false, true, -0.8333}};
-  for (const Fall& f : faelle) {
+  const std::pair<Standardhoehenart, double> faelle[] = {{Standardhoehenart::Normal, -0.8333},
+                                                         {Standardhoehenart::Mittelpunkt, -0.5667},
+                                                         {Standardhoehenart::Geometrisch, -0.0}};
+  for (const auto& [art, erwartet] : faelle) {
     Laufzustand z;
-    z.AufUnter1.Checked = f.a1;
-    z.AufUnter2.Checked = f.a2;
-    z.AufUnter3.Checked = f.a3;
+    z.Eingabe.Hoehenart = art;
     const double h0 = StandardhoeheWaehlen(z);
-    EXPECT_EQ(h0, f.h0) << "checked " << f.a1 << f.a2 << f.a3;
-    EXPECT_EQ(std::signbit(h0), std::signbit(f.h0)) << "checked " << f.a1 << f.a2 << f.a3;
-  }
-}
-
-TEST(Standardhoehe, Radiogruppe) {
-  void (*const klick[])(Laufzustand&) = {
-      StandardhoeheNormalWaehlen, StandardhoeheMittelpunktWaehlen, StandardhoeheGeometrischWaehlen};
-  for (int vorher = 0; vorher < 8; ++vorher) {
-    for (int k = 0; k < 3; ++k) {
-      Laufzustand z;
-      z.AufUnter1.Checked = vorher & 1;
-      z.AufUnter2.Checked = vorher & 2;
-      z.AufUnter3.Checked = vorher & 4;
-      klick[k](z);
-      EXPECT_EQ(z.AufUnter1.Checked, k == 0) << "before " << vorher << ", click " << k + 1;
-      EXPECT_EQ(z.AufUnter2.Checked, k == 1) << "before " << vorher << ", click " << k + 1;
-      EXPECT_EQ(z.AufUnter3.Checked, k == 2) << "before " << vorher << ", click " << k + 1;
-    }
+    EXPECT_EQ(h0, erwartet) << static_cast<int>(art);
+    EXPECT_EQ(std::signbit(h0), std::signbit(erwartet)) << static_cast<int>(art);
   }
 }
 
@@ -72,7 +48,7 @@ TEST(Standardhoehe, Radiogruppe) {
 // from Standardhoehe (fixed at run start), not from the menu.
 TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
   Laufzustand z = Zustand(53.5, -10, 0.0);
-  z.MEZ1.Checked = true;
+  z.Eingabe.Uhr.Buergerlich = Zeitskala::Mez;
   const AufUnterEingabe e = AufUnterEingabeAus(z);
   EXPECT_EQ(e.Breite, 53.5);
   EXPECT_EQ(e.Laenge, -10);
@@ -101,8 +77,8 @@ TEST_F(RechnenTest, BerechnungSchreibtDasErgebnisInDenZustand) {
 // and say so; the day fractions stay in CET for the time circle.
 TEST_F(RechnenTest, SommerzeitInDenZustand) {
   Laufzustand z = Zustand(53.5, -10, 0.0);
-  z.MEZ1.Checked = true;
-  z.Sommerzeit1.Checked = true;
+  z.Eingabe.Uhr.Buergerlich = Zeitskala::Mez;
+  z.Eingabe.Uhr.Sommerzeit = true;
   EXPECT_TRUE(AufUnterEingabeAus(z).Sommerzeit);
   const double jd = JulianischerTag(2014, 6, 21);
   const AufUnterErgebnis mez =

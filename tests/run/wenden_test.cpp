@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-using Klick = void (*)(Laufzustand&);
+using Klick = Standardhoehenart;
 
 double BetragAzimut(const AufUnterErgebnis& r) {
   return std::fabs(r.AzimutAufgang);
@@ -29,14 +29,14 @@ class WendenTest : public testing::Test {
 
   // A run start in the default state: horizon circle, "normal" rise and set, UT.
   static Laufzustand Start(int32_t j, int32_t m, int32_t t, double breite, double laenge = -10,
-                           Klick hoehe = StandardhoeheNormalWaehlen) {
+                           Klick hoehe = Standardhoehenart::Normal) {
     Laufzustand z;
     z.Eingabe.StartJahr = j;
     z.Eingabe.StartMonat = m;
     z.Eingabe.StartTag = t;
     z.Eingabe.GeoBreite = breite;
     z.Eingabe.GeoLaenge = laenge;
-    hoehe(z);
+    z.Eingabe.Hoehenart = hoehe;
     z.Eingabe.Standardhoehe = StandardhoeheWaehlen(z);
     return z;
   }
@@ -148,10 +148,10 @@ TEST_F(WendenTest, SuchbreiteErsetzt) {
     bool gesucht;
   };
   const Fall faelle[] = {
-      {70, StandardhoeheNormalWaehlen, false},     {-70, StandardhoeheNormalWaehlen, false},
-      {80, StandardhoeheNormalWaehlen, false},     {-33.9, StandardhoeheNormalWaehlen, false},
-      {70, StandardhoeheMittelpunktWaehlen, true}, {-70, StandardhoeheGeometrischWaehlen, true},
-      {45, StandardhoeheMittelpunktWaehlen, true}};
+      {70, Standardhoehenart::Normal, false},     {-70, Standardhoehenart::Normal, false},
+      {80, Standardhoehenart::Normal, false},     {-33.9, Standardhoehenart::Normal, false},
+      {70, Standardhoehenart::Mittelpunkt, true}, {-70, Standardhoehenart::Geometrisch, true},
+      {45, Standardhoehenart::Mittelpunkt, true}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message()
                  << "latitude " << f.breite << ", searched before " << f.gesucht);
@@ -197,7 +197,7 @@ TEST_F(WendenTest, HorizontkreisSued) {
 TEST_F(WendenTest, ZeitkreisFruehesterUndSpaetesterAufgang) {
   Laufzustand z = Start(2014, 3, 21, 53.5);
   Zeitkreis(z);
-  z.Ortszeit1.Checked = true;
+  z.Eingabe.Uhr.Ortszeit = true;
   WendenFinden(z, sonne);
 
   const AufUnterEingabe e = Ein(z, 53.5);
@@ -240,15 +240,15 @@ TEST_F(WendenTest, PolareBreiteOhneAufUnter1) {
     double breite;
     Klick hoehe;
   };
-  const Fall faelle[] = {{70, StandardhoeheMittelpunktWaehlen},
-                         {70, StandardhoeheGeometrischWaehlen},
-                         {-70, StandardhoeheMittelpunktWaehlen},
-                         {80, StandardhoeheGeometrischWaehlen},
-                         {-80, StandardhoeheGeometrischWaehlen}};
+  const Fall faelle[] = {{70, Standardhoehenart::Mittelpunkt},
+                         {70, Standardhoehenart::Geometrisch},
+                         {-70, Standardhoehenart::Mittelpunkt},
+                         {80, Standardhoehenart::Geometrisch},
+                         {-80, Standardhoehenart::Geometrisch}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message()
                  << "latitude " << f.breite << ", h0 "
-                 << (f.hoehe == StandardhoeheMittelpunktWaehlen ? "AufUnter2" : "AufUnter3"));
+                 << (f.hoehe == Standardhoehenart::Mittelpunkt ? "AufUnter2" : "AufUnter3"));
     Laufzustand z = Start(2014, 3, 21, f.breite, -10, f.hoehe);
     WendenFinden(z, sonne);
     Laufzustand ref = Start(2014, 3, 21, f.breite > 0 ? 53.5 : -53.5, -10, f.hoehe);
@@ -271,9 +271,9 @@ TEST_F(WendenTest, EigeneBreiteOhneAufUnter1) {
     double breite;
     Klick hoehe;
   };
-  const Fall faelle[] = {{45, StandardhoeheMittelpunktWaehlen},
-                         {-45, StandardhoeheGeometrischWaehlen},
-                         {65, StandardhoeheMittelpunktWaehlen}};
+  const Fall faelle[] = {{45, Standardhoehenart::Mittelpunkt},
+                         {-45, Standardhoehenart::Geometrisch},
+                         {65, Standardhoehenart::Mittelpunkt}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "latitude " << f.breite);
     Laufzustand z = Start(2014, 3, 21, f.breite, -10, f.hoehe);
@@ -293,10 +293,10 @@ TEST_F(WendenTest, EigeneBreiteOhneAufUnter1) {
 // the December start value must not block every day of the window; the day
 // is the one of the latest sunrise, as north of the equator.
 TEST_F(WendenTest, ZeitkreisAmAequator) {
-  for (Klick hoehe : {StandardhoeheMittelpunktWaehlen, StandardhoeheGeometrischWaehlen}) {
+  for (Klick hoehe : {Standardhoehenart::Mittelpunkt, Standardhoehenart::Geometrisch}) {
     for (double breite : {0.0, -0.0}) {
       SCOPED_TRACE(testing::Message()
-                   << (hoehe == StandardhoeheMittelpunktWaehlen ? "AufUnter2" : "AufUnter3")
+                   << (hoehe == Standardhoehenart::Mittelpunkt ? "AufUnter2" : "AufUnter3")
                    << ", latitude " << (std::signbit(breite) ? "-0" : "+0"));
       Laufzustand z = Start(2014, 3, 21, breite, -10, hoehe);
       Zeitkreis(z);
@@ -324,9 +324,9 @@ TEST_F(WendenTest, SommerzeitAendertDieGesuchtenTageNicht) {
                    << (zeitkreis ? "time circle" : "horizon circle") << ", " << breite);
       Laufzustand ohne = Start(2014, 3, 21, breite);
       if (zeitkreis) Zeitkreis(ohne);
-      ohne.MEZ1.Checked = true;
+      ohne.Eingabe.Uhr.Buergerlich = Zeitskala::Mez;
       Laufzustand mit = ohne;
-      mit.Sommerzeit1.Checked = true;
+      mit.Eingabe.Uhr.Sommerzeit = true;
       WendenFinden(ohne, sonne);
       WendenFinden(mit, sonne);
       EXPECT_TAG(mit.Wenden.SommerwendeJD, ohne.Wenden.SommerwendeJD);

@@ -112,8 +112,8 @@ struct Film {
         break;
     }
     if (e.modus != Modus::Horizontbogen) kern.RadioIndexSetzen(e.laufart - 1);
-    if (z.Teilstriche1.Checked != e.teilstriche) kern.TeilstricheUmschalten();
-    if (z.Himmelsscheibe1.Checked != e.himmelsscheibe) kern.HimmelsscheibeUmschalten();
+    if (z.Eingabe.Ansicht.Teilstriche != e.teilstriche) kern.TeilstricheUmschalten();
+    if (z.Eingabe.Ansicht.Himmelsscheibe != e.himmelsscheibe) kern.HimmelsscheibeUmschalten();
     kern.EditSetzen(Edit::Jahr, "2014");
     kern.EditSetzen(Edit::Monat, "3");
     kern.EditSetzen(Edit::Tag, "21");

@@ -39,6 +39,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class KreisPort : public OhneFenster {
  public:
   Kern* kern = nullptr;
+  Laufzustand* zustand = nullptr;  // the run's state, for vorBild
   Aufzeichnung* leinwand = nullptr;
   int32_t breite = 1280;
   int32_t hoehe = 1024;
@@ -51,7 +52,7 @@ class KreisPort : public OhneFenster {
   void Neu() { schritt_ = 0; }
 
   void NachrichtenVerarbeiten() override {
-    Laufzustand& z = kern->Zustand();
+    Laufzustand& z = *zustand;
     if (z.Lauf.Schritt != schritt_) {
       schritt_ = z.Lauf.Schritt;
       if (z.Lauf.Schritt == bilder && vorBild) vorBild(z);
@@ -87,6 +88,7 @@ class KreisbildTest : public testing::Test {
       : sonne(EchteReihen().reihen), bilder(z, leinwand, port), kern(z, sonne, port, bilder) {
     z = Startzustand(1280, 1024, ',', false);
     port.kern = &kern;
+    port.zustand = &z;
     port.leinwand = &leinwand;
   }
   void SetUp() override { ASSERT_TRUE(EchteReihen().ok()); }
@@ -98,7 +100,7 @@ class KreisbildTest : public testing::Test {
       kern.HorizontkreisWaehlen();
     }
     z.Steuerung.StartbildAktiv = false;
-    z.Teilstriche1.Checked = s.teilstriche;
+    z.Eingabe.Ansicht.Teilstriche = s.teilstriche;
     if (s.aufUnter == 1) kern.StandardhoeheNormalWaehlen();
     if (s.aufUnter == 2) kern.StandardhoeheMittelpunktWaehlen();
     if (s.aufUnter == 3) kern.StandardhoeheGeometrischWaehlen();

@@ -246,8 +246,8 @@ TEST_F(Tagesbogen, TeilstricheUndHoehenskalaBeiHalbenLaengen) {
     SCOPED_TRACE(std::string(f.teil ? "Teilstriche " : "") + (f.hoehe ? "Hoehenanzeige" : ""));
     l.aufrufe.clear();
     Fenster(1920, 1080);
-    z.Teilstriche1.Checked = f.teil;
-    z.Hoehenanzeige1.Checked = f.hoehe;
+    z.Eingabe.Ansicht.Teilstriche = f.teil;
+    z.Eingabe.Ansicht.Hoehenanzeige = f.hoehe;
     Tag(-91, 91, 37);
     TagesbogenZeichnen(z, l);
     // Arc, horizon line, three dots, five ticks with letters.
@@ -303,7 +303,7 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
     l.aufrufe.clear();
     Fenster(f.breite, f.breite);
     if (f.mitte != 0) z.Metrik.MitteX = z.Metrik.HorizontY = f.mitte;
-    z.Teilstriche1.Checked = true;
+    z.Eingabe.Ansicht.Teilstriche = true;
     Tag(-170, 170, 1);
     TagesbogenZeichnen(z, l);
     EXPECT_GE(l.aufrufe.size(), f.mindestens);
@@ -384,9 +384,9 @@ TEST_F(Horizontbogen, RingBoegenUndLinienNachAnsichtUndHalbkugel) {
     l.StiftFarbe(clWhite);
     l.StiftBreite(1);
     z.Eingabe.GeoBreite = f.breite;
-    z.Himmelsscheibe1.Checked = f.scheibe;
-    z.LinienHoBo.Checked = f.linien;
-    z.HoBoUntergang.Checked = f.untergang;
+    z.Eingabe.Ansicht.Himmelsscheibe = f.scheibe;
+    z.Eingabe.Ansicht.HorizontbogenLinien = f.linien;
+    z.Eingabe.Ansicht.HorizontbogenUntergang = f.untergang;
     Wenden(f.dezember, f.juni, -f.dezember, -f.juni);
     HorizontbogenZeichnen(z, l);
     std::vector<std::string> gezeichnet;
@@ -419,7 +419,7 @@ TEST_F(Horizontbogen, WendeOhneSonnenaufgangLegtDasBogenendeAufDenPol) {
     SCOPED_TRACE(f.name);
     l.aufrufe.clear();
     z.Eingabe.GeoBreite = f.breite;
-    z.LinienHoBo.Checked = false;
+    z.Eingabe.Ansicht.HorizontbogenLinien = false;
     Wenden(f.dezember, f.juni, 0, 0);
     HorizontbogenZeichnen(z, l);
     ASSERT_EQ(l.aufrufe.size(), 1u);
@@ -430,8 +430,8 @@ TEST_F(Horizontbogen, WendeOhneSonnenaufgangLegtDasBogenendeAufDenPol) {
 TEST_F(Horizontbogen, UnbrauchbareAzimuteLassenNurIhreElementeWeg) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   z.Eingabe.GeoBreite = 53.5;
-  z.Himmelsscheibe1.Checked = false;
-  z.HoBoUntergang.Checked = true;
+  z.Eingabe.Ansicht.Himmelsscheibe = false;
+  z.Eingabe.Ansicht.HorizontbogenUntergang = true;
   Wenden(nan, -135, 45, 135);
   HorizontbogenZeichnen(z, l);
   // Ring, the June line, the sunset arc and its two lines.

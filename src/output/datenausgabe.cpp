@@ -21,9 +21,15 @@ std::string Zeitbogen(const Laufzustand& z) {
       std::abs((0.5 - z.Wenden.JuniAufgang / 360.0) - (0.5 - z.Wenden.DezemberAufgang / 360.0)));
 }
 
+// The year whose rules name a zone: the run's start year; before the first
+// run has read it, the panel's preset year.
+int32_t ZonenJahr(const Laufzustand& z) {
+  return z.Eingabe.StartJahr != 0 ? z.Eingabe.StartJahr : 2014;
+}
+
 // The zone's abbreviations in the start year: "MEZ/MESZ", "UTC+05:30".
 std::string ZonenKuerzelDesJahres(const Zeitzone& uhr, const Laufzustand& z) {
-  const std::string bezeichnung = ZonenBezeichnung(uhr, z.Eingabe.StartJahr);
+  const std::string bezeichnung = ZonenBezeichnung(uhr, ZonenJahr(z));
   return bezeichnung.substr(uhr.Name().size() + 2);
 }
 
@@ -71,7 +77,7 @@ bool SommerzeitAnzeigen(const Laufzustand& z) {
 
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
   if (const Zeitzone* uhr = Zonenuhr(z)) {
-    return "(" + ZonenBezeichnung(*uhr, z.Eingabe.StartJahr) + ")";
+    return "(" + ZonenBezeichnung(*uhr, ZonenJahr(z)) + ")";
   }
   return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : ZeitskalaText(z);
 }

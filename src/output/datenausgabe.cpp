@@ -49,6 +49,15 @@ std::string ZeitskalaText(const Laufzustand& z) {
   return "(UT)";
 }
 
+// Caption of a time row with its clock; a zone's longer clock ("(UTC+05:30)",
+// "(AEST/AEDT)") with shorter words, so that the caption leaves room for
+// the value.
+std::string ZeitZeile(bool aufgang, const std::string& uhr) {
+  const bool lang = uhr.size() > 6;
+  if (aufgang) return (lang ? "Zeit Aufg. " : "Zeit Aufgang ") + uhr;
+  return (lang ? "Zeit Unterg. " : "Zeit Untergang ") + uhr;
+}
+
 // Caption of a time row under summer time: the scale of its own value.
 std::string SommerzeitZeile(const char* ereignis, bool sommerzeit) {
   return std::string(ereignis) + (sommerzeit ? "(MESZ)" : "(MEZ)");
@@ -109,8 +118,8 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
     d.TitelAufgang = z.Texte.TextAzimutAufgang;
     d.TitelUntergang = z.Texte.TextAzimutUntergang;
     d.TitelHoehe = "Mittagshöhe";
-    d.TitelZeitA = "Zeit Aufgang " + zeit;
-    d.TitelZeitU = "Zeit Untergang " + zeit;
+    d.TitelZeitA = ZeitZeile(true, zeit);
+    d.TitelZeitU = ZeitZeile(false, zeit);
   } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     d.TitelDatum = "geographische Breite";
     d.TitelAufgang = "Zeit Aufgang 21/6.";
@@ -150,8 +159,8 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     if (Zonenuhr(z) != nullptr) {
       const std::string& auf = aufUnter ? z.Heute.KuerzelAufgang : z.Heute.KuerzelKulmination;
       const std::string& unter = aufUnter ? z.Heute.KuerzelUntergang : z.Heute.KuerzelKulmination;
-      w.TitelZeitA = "Zeit Aufgang (" + auf + ")";
-      w.TitelZeitU = "Zeit Untergang (" + unter + ")";
+      w.TitelZeitA = ZeitZeile(true, "(" + auf + ")");
+      w.TitelZeitU = ZeitZeile(false, "(" + unter + ")");
     } else if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
       w.TitelZeitA = SommerzeitZeile(

@@ -439,7 +439,7 @@ TEST_F(LaufTest, OrtUndZonenzeit) {
   kern.ZonenzeitUmschalten();
   EXPECT_TRUE(Menuestand(z, Menuewahl::Zonenzeit).Checked);
   EXPECT_FALSE(Menuestand(z, Menuewahl::Mez).Checked);
-  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (EST/EDT)");
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufg. (EST/EDT)");
 
   // Across the switch each row names the clock of its value.
   kern.TagesbogenWaehlen();

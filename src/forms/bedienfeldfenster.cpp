@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -296,7 +295,7 @@ void BedienfeldFenster::OrtGewaehlt(const Ort* ort) {
     t_->ort->setText(Q(OrtMitLand(*ort)));
   }
   Aktualisieren();
-  if (!meldung.isEmpty()) QMessageBox::information(this, QStringLiteral("Zeitzone"), meldung);
+  if (!meldung.isEmpty()) ZonenMeldung(this, meldung);
 }
 
 BedienfeldFenster::~BedienfeldFenster() {

@@ -284,7 +284,9 @@ void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* da
   if (bedienfeld != nullptr) bedienfeld->OrteSetzen(&t_->orte);
 }
 
-Ortsvorrat& HauptFenster::Orte() { return t_->orte; }
+Ortsvorrat& HauptFenster::Orte() {
+  return t_->orte;
+}
 
 void HauptFenster::OrteLaden() {
   if (t_->orte.Geladen()) return;
@@ -296,12 +298,8 @@ void HauptFenster::OrteLaden() {
   menue->setToolTip(QString::fromStdString(t_->orte.Fehler()));
   // One message, without holding up the program: it runs on with typed
   // coordinates.
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Ortsliste"),
-                              QString::fromStdString(t_->orte.Fehler()), QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("OrtslisteMeldung"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  box->show();
+  HinweisZeigen(this, QStringLiteral("OrtslisteMeldung"), QStringLiteral("Ortsliste"),
+                QString::fromStdString(t_->orte.Fehler()));
 }
 
 void HauptFenster::OrtWaehlen() {
@@ -312,7 +310,7 @@ void HauptFenster::OrtWaehlen() {
   const QString meldung = OrtUebernehmen(*t_->kern, *ort);
   if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->Aktualisieren();
   MenueAbgleichen();
-  if (!meldung.isEmpty()) QMessageBox::information(this, QStringLiteral("Zeitzone"), meldung);
+  if (!meldung.isEmpty()) ZonenMeldung(this, meldung);
 }
 
 QAction* HauptFenster::Aktion(const QString& name) const {

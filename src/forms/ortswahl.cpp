@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -35,6 +36,19 @@ QString OrtUebernehmen(Kern& kern, const Ort& ort) {
              "Die Zeitzone %1 des Ortes %2 kennt das System nicht; die Zonenzeit "
              "des Ortes kann nicht angezeigt werden.")
       .arg(QString::fromStdString(ort.Zone), QString::fromStdString(ort.Name));
+}
+
+void HinweisZeigen(QWidget* eltern, const QString& name, const QString& titel,
+                   const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, eltern);
+  box->setObjectName(name);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void ZonenMeldung(QWidget* eltern, const QString& text) {
+  HinweisZeigen(eltern, QStringLiteral("ZonenMeldung"), QStringLiteral("Zeitzone"), text);
 }
 
 namespace {

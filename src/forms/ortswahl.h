@@ -41,6 +41,12 @@ class Ortsvorrat {
 // not know the zone (the place is chosen all the same), else empty.
 QString OrtUebernehmen(Kern& kern, const Ort& ort);
 
+// A message box that does not wait for its OK (object name `name`), for
+// notes after which the program simply goes on.
+void HinweisZeigen(QWidget* eltern, const QString& name, const QString& titel, const QString& text);
+// The note that the system does not know a chosen place's zone.
+void ZonenMeldung(QWidget* eltern, const QString& text);
+
 // The modal dialog "Ort wählen": a search field, the matching places best
 // known first, OK and Abbrechen. The chosen place, or none.
 const Ort* OrtAuswaehlen(QWidget* eltern, const Ortsliste& liste);

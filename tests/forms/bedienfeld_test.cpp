@@ -11,15 +11,19 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
 #include "forms/ortswahl.h"
+#include "run/menue.h"
 #include "run/startzustand.h"
 #include "run/testport.h"
 
@@ -517,6 +521,30 @@ TEST_F(BedienfeldTest, OrtsfeldOhneOrtslisteGesperrt) {
   edits[3]->selectAll();
   Tippen(edits[3], QStringLiteral("7"));
   EXPECT_EQ(kern.Feld().EditLaenge, "7");
+}
+
+// A place whose zone the system does not know: the place is chosen, its
+// zone's clock is not offered, and a note that does not wait says why.
+TEST_F(BedienfeldTest, UnbekannteZoneDesOrtes) {
+  const std::filesystem::path datei =
+      std::filesystem::temp_directory_path() / "velmora_orte_unbekannte_zone.txt";
+  std::ofstream(datei) << "Atlantis\tXX\t10\t-20\tMars/Olympus\t5\n";
+  Ortsvorrat orte(datei);
+  fenster.OrteSetzen(&orte);
+  auto* ort = fenster.findChild<QLineEdit*>("EditOrt");
+  ASSERT_NE(ort, nullptr);
+  ort->setFocus();
+  Tippen(ort, QStringLiteral("Atlantis"));
+  Taste(ort, Qt::Key_Return);
+  std::filesystem::remove(datei);
+  EXPECT_EQ(z.Ort.Name, "Atlantis (XX)");
+  EXPECT_EQ(z.Ort.Uhr, nullptr);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::Zonenzeit).Enabled);
+  EXPECT_EQ(kern.Feld().EditLaenge, "20");
+  auto* meldung = fenster.findChild<QMessageBox*>("ZonenMeldung");
+  ASSERT_NE(meldung, nullptr);
+  EXPECT_FALSE(meldung->isModal());
+  EXPECT_NE(meldung->text().indexOf(QStringLiteral("Mars/Olympus")), -1);
 }
 
 }  // namespace

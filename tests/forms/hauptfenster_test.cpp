@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,6 +37,7 @@
 #include "forms/anwendung.h"
 #include "forms/bedienfeldfenster.h"
 #include "forms/fensterhilfe.h"
+#include "forms/ortswahl.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
@@ -732,6 +734,25 @@ TEST(Anwendung, StartwerteAusDemBildschirm) {
   EXPECT_TRUE(AzimutAufSN(z.Eingabe));
   EXPECT_EQ(z.Steuerung.Leerlaufgrenze, 1.0 / 288.0);
   EXPECT_EQ(z.Daten.Dezimaltrenner, '.');
+}
+
+// A place list that cannot be read: "Ort wählen…" is disabled and one
+// message, which does not wait for its OK, says why.
+TEST_F(HauptfensterTest, OrtslisteFehltSperrtOrtWaehlen) {
+  fenster->Orte().DateiSetzen("/nicht/da/Orte.txt");
+  fenster->OrteLaden();
+  QAction* menue = Aktion("OrtWaehlen1");
+  ASSERT_NE(menue, nullptr);
+  EXPECT_FALSE(menue->isEnabled());
+  auto* meldung = fenster->findChild<QMessageBox*>("OrtslisteMeldung");
+  ASSERT_NE(meldung, nullptr);
+  EXPECT_TRUE(meldung->isVisible());
+  EXPECT_FALSE(meldung->isModal());
+  EXPECT_EQ(meldung->text().toStdString(),
+            "Die Ortsliste /nicht/da/Orte.txt fehlt. Orte können nicht gewählt werden; Länge "
+            "und Breite lassen sich weiter eingeben.");
+  fenster->OrteLaden();  // once only
+  EXPECT_EQ(fenster->findChildren<QMessageBox*>("OrtslisteMeldung").size(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #   docs/ansicht-tagesbogen.png      day arc at step 92 (about 21 June)
 #   docs/ansicht-horizontbogen.png   horizon arc with the sky disk and the
 #                                    arc of sunset
+#   docs/ansicht-skulptur.png        the sculpture in 3D at step 92, seen
+#                                    from the south-south-west, low
 #
 #   tools/ansichten_erzeugen.sh [VELMORA]
 #
@@ -30,4 +32,6 @@ mkdir -p docs
 "$velmora" --render docs/ansicht-tagesbogen.png --size "$groesse" --mode day-arc --step 92
 "$velmora" --render docs/ansicht-horizontbogen.png --size "$groesse" \
   --mode horizon-arc --step 3 --sunset-arc on
+"$velmora" --render docs/ansicht-skulptur.png --size "$groesse" --mode sculpture --step 92 \
+  --view-azimuth 210 --view-elevation 8 --globe off
 echo "docs/: $(ls docs/ansicht-*.png | tr '\n' ' ')"

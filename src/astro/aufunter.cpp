@@ -144,7 +144,7 @@ Uhrzeit Ablesen(const AufUnterEingabe& ein, double jd, const Ereignis& e) {
     return {m, ZeitText(m), false, ZonenKuerzel(*ein.Zone, zeitpunkt)};
   }
   const bool sommer = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit && IstSommerzeit(jd + e.ut);
-  return {e.m, ZeitText(sommer ? TagesbruchNormieren(e.m + 1.0 / 24.0) : e.m), sommer, {}};
+  return {e.m, ZeitText(Uhrbruch(e.m, sommer)), sommer, {}};
 }
 
 // Transit, rise and set: day fractions, texts and summer-time flags.
@@ -162,6 +162,10 @@ void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[kEreignisse],
 }
 
 }  // namespace
+
+double Uhrbruch(double m, bool sommerzeit) {
+  return sommerzeit ? TagesbruchNormieren(m + 1.0 / 24.0) : m;
+}
 
 AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ein, double jd) {
   const double phi = ein.Breite;

@@ -30,6 +30,10 @@ struct AufUnterEingabe {
   const Zeitzone* Zone = nullptr;
 };
 
+// The day fraction a clock shows for the time `m` of the chosen scale: an
+// hour later under summer time, within the day.
+double Uhrbruch(double m, bool sommerzeit);
+
 struct AufUnterErgebnis {
   // Day fractions 0..1 in the chosen time scale, MEZ always UT + 1 h: the
   // time circle and the solstice search keep this scale all year.

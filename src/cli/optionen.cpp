@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -14,7 +15,8 @@ const char* const kHilfe =
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
     "--listing  berechnet einen Lauf ohne Fenster und gibt die Datenausgabe aus.\n"
-    "  --mode day-arc|horizon-arc|horizon-circle|time-circle   (horizon-circle)\n"
+    "  --mode day-arc|horizon-arc|horizon-circle|time-circle|sculpture\n"
+    "                                        Darstellung (horizon-circle)\n"
     "  --variant 1|2|3                       Laufart (1)\n"
     "  --date J-MM-TT                        Startdatum (2014-03-21)\n"
     "  --longitude X                         geographische Länge, West positiv (-10)\n"
@@ -44,6 +46,13 @@ const char* const kHilfe =
     "  --sky-disk on|off                     Himmelsscheibe/Kreis (on)\n"
     "  --horizon-lines on|off                Linien zum Horizontbogen (on)\n"
     "  --sunset-arc on|off                   Horizontbogen Untergang (off)\n"
+    "  --view-azimuth GRAD                   Ringskulptur: Blick aus dieser Richtung,\n"
+    "                                        0 bis 360, 0 Nord, 90 Ost (135)\n"
+    "  --view-elevation GRAD                 Ringskulptur: Blickhöhe, -10 bis 90 (25)\n"
+    "  --zoom F                              Ringskulptur: Vergrößerung, 0.5 bis 3 (1)\n"
+    "  --chart times|azimuth|altitude|analemma|sunpath   statt eines Laufs ein\n"
+    "                                        Jahresdiagramm für Ort, Jahr und Zeitangabe\n"
+    "  --chart-time HH:MM                    Uhrzeit des Analemmas (12:00)\n"
     "--list-places [ANFANG]  die Orte der Ortsliste, einer je Zeile: Name, Land, Breite,\n"
     "  Länge (West positiv wie bei --longitude), Zeitzone; mit ANFANG nur die Orte,\n"
     "  deren Name so beginnt\n"
@@ -71,6 +80,7 @@ std::optional<Darstellung> DarstellungAusName(std::string_view name) {
   if (name == "horizon-arc") return Darstellung::Horizontbogen;
   if (name == "horizon-circle") return Darstellung::Horizontkreis;
   if (name == "time-circle") return Darstellung::Zeitkreis;
+  if (name == "sculpture") return Darstellung::Skulptur;
   return std::nullopt;
 }
 
@@ -216,6 +226,42 @@ std::string Schalter(StapelOptionen& o, const std::string& w) {
   return "";
 }
 
+// A decimal number with a point from lo to hi: digits, an optional sign
+// and fraction; no exponent, no "inf" or "nan".
+bool DezimalLesen(const std::string& text, double lo, double hi, double& wert) {
+  if (text.empty() || text.size() > 32) return false;
+  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  bool ziffern = false, punkt = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ziffern = true;
+    } else if (text[i] == '.' && !punkt) {
+      punkt = true;
+    } else {
+      return false;
+    }
+  }
+  if (!ziffern) return false;
+  // Whatever the locale: from_chars always reads the point.
+  const char* anfang = text.data() + (text[0] == '+' ? 1 : 0);
+  double w = 0;
+  const auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), w);
+  if (fehler != std::errc() || ende != text.data() + text.size() || !(w >= lo && w <= hi))
+    return false;
+  wert = w;
+  return true;
+}
+
+// A number within its range into one of the sculpture's view settings.
+template <std::optional<double> StapelOptionen::*feld>
+std::string Ansichtswert(StapelOptionen& o, const std::string& w, double lo, double hi,
+                         const char* was) {
+  double wert = 0;
+  if (!DezimalLesen(w, lo, hi, wert)) return std::string(was) + ": " + w;
+  o.*feld = wert;
+  return "";
+}
+
 const Option<StapelOptionen> kAnsichtOptionen[] = {
     {"--globe", true, Schalter<&StapelOptionen::globus>},
     {"--altitude-scale", true, Schalter<&StapelOptionen::hoehenanzeige>},
@@ -223,6 +269,21 @@ const Option<StapelOptionen> kAnsichtOptionen[] = {
     {"--sky-disk", true, Schalter<&StapelOptionen::himmelsscheibe>},
     {"--horizon-lines", true, Schalter<&StapelOptionen::linienHoBo>},
     {"--sunset-arc", true, Schalter<&StapelOptionen::hoBoUntergang>},
+    {"--view-azimuth", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::ansichtAzimut>(
+           o, w, 0, 360, "Blickrichtung muss eine Zahl von 0 bis 360 (Grad) sein");
+     }},
+    {"--view-elevation", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::ansichtHoehe>(
+           o, w, -10, 90, "Blickhöhe muss eine Zahl von -10 bis 90 (Grad) sein");
+     }},
+    {"--zoom", true,
+     [](StapelOptionen& o, const std::string& w) {
+       return Ansichtswert<&StapelOptionen::zoom>(o, w, 0.5, 3,
+                                                  "Vergrößerung muss eine Zahl von 0.5 bis 3 sein");
+     }},
 };
 
 const Option<StapelOptionen> kListenOptionen[] = {
@@ -244,6 +305,19 @@ const Option<RenderOptionen> kRenderOptionen[] = {
     {"--csv", false,
      [](RenderOptionen&, const std::string&) -> std::string {
        return "--csv gilt nur für --listing";
+     }},
+    {"--chart", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       o.diagramm = DiagrammartAusName(w);
+       if (!o.diagramm) return "unbekanntes Diagramm: " + w;
+       return "";
+     }},
+    {"--chart-time", true,
+     [](RenderOptionen& o, const std::string& w) -> std::string {
+       const auto minuten = UhrzeitLesen(w);
+       if (!minuten) return "Uhrzeit nicht in der Form HH:MM: " + w;
+       o.diagrammMinuten = *minuten;
+       return "";
      }},
 };
 

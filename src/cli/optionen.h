@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "run/diagrammdaten.h"
 #include "zustand/laufzustand.h"
 
 namespace velmora {
 
 // The display mode of a --mode name: day-arc, horizon-arc, horizon-circle,
-// time-circle; nothing for another name.
+// time-circle, sculpture; nothing for another name.
 std::optional<Darstellung> DarstellungAusName(std::string_view name);
 
 struct StapelOptionen {
@@ -41,6 +42,8 @@ struct StapelOptionen {
   // The view settings of the "Ansicht" menu; unset keeps what the menu
   // holds after the mode is chosen (ticks come on with the day arc).
   std::optional<bool> globus, hoehenanzeige, teilstriche, himmelsscheibe, linienHoBo, hoBoUntergang;
+  // The sculpture's view; unset keeps the view at start.
+  std::optional<double> ansichtAzimut, ansichtHoehe, zoom;
   bool csv = false;
   char dezimaltrenner = '.';
 };
@@ -69,6 +72,10 @@ struct RenderOptionen {
   int hoehe = 1024;
   int32_t schritt = 1;  // the frame shown after this step of the run
   bool startbild = false;
+  // A year chart instead of a run's frame, and the analemma's clock time
+  // (minutes after midnight).
+  std::optional<Diagrammart> diagramm;
+  int32_t diagrammMinuten = 720;
   // Draws every frame of the run instead of only the saved one; the
   // picture is the same, only slower (for tests).
   bool jedesBildZeichnen = false;

@@ -14,10 +14,12 @@
 #include "daten/schreiben.h"
 #include "platform/bildflaeche.h"
 #include "platform/vektorbild.h"
+#include "run/diagrammdaten.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
 #include "run/startzustand.h"
 #include "scene/bilder.h"
+#include "scene/diagramme.h"
 #include "scene/geometrie.h"
 
 namespace velmora {
@@ -109,9 +111,40 @@ std::string DateiSchreiben(const QByteArray& daten, const std::string& datei) {
       Schreibmodus::GeraetDirekt));
 }
 
+// A year chart for the run's settings, as the chart window draws it.
+RenderErgebnis DiagrammRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
+  const Bilderliste bilder;
+  Zeichenflaeche flaeche(bilder);
+  flaeche.GroesseSetzen(opt.breite, opt.hoehe);
+  Laufzustand z = Startzustand(opt.breite, opt.hoehe, opt.lauf.dezimaltrenner, false);
+  Sonnenrechner sonne(reihen);
+  RenderOberflaeche ob(flaeche, 1, false);
+  Bilder szene(z, flaeche.Leinwand(), ob);
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+  LaufEinstellen(kern, opt.lauf);
+
+  RenderErgebnis e;
+  const std::string fehler = DiagrammEingabeFehler(kern.Feld());
+  if (!fehler.empty()) {
+    e.meldungen.push_back(fehler);
+    return e;
+  }
+  DiagrammEinstellungen einst = DiagrammEinstellungenAus(z, kern.Feld());
+  einst.AnalemmaMinuten = opt.diagrammMinuten;
+  const Diagrammdaten daten = DiagrammdatenRechnen(sonne, einst, *opt.diagramm);
+  flaeche.Loeschen();
+  DiagrammZeichnen(flaeche.Leinwand(), daten, opt.breite, opt.hoehe);
+  flaeche.Zeigen();
+  e.bild = flaeche.Gezeigt();
+  e.zeichnung = flaeche.GezeigteZeichnung();
+  return e;
+}
+
 }  // namespace
 
 RenderErgebnis BildRendern(const ErdReihen& reihen, const RenderOptionen& opt) {
+  if (opt.diagramm) return DiagrammRendern(reihen, opt);
   const Bilderliste bilder;
   Zeichenflaeche flaeche(bilder);
   flaeche.GroesseSetzen(opt.breite, opt.hoehe);

@@ -39,13 +39,17 @@ class StapelOberflaeche : public OhneFenster {
     zeilen.clear();
   }
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override {
+    werte.push_back(zeile);
+    zeilen.push_back(text);
+  }
+  std::vector<Listenzeile> werte;  // the rows among the lines
 };
 
 // The CSV columns of the run's listing; without a listing those of the
 // mode's data window.
-Listenart CsvArt(const Laufzustand& z, const std::vector<std::string>& kopf) {
-  const Listenart art = ListenartAusKopf(kopf);
-  if (art != Listenart::Keine) return art;
+Listenart CsvArt(const Laufzustand& z, const std::vector<Listenzeile>& werte) {
+  if (!werte.empty()) return werte.front().Art;
   if (Tagesausgabe(z)) return Listenart::Tage;
   return z.Eingabe.Modus == Darstellung::Zeitkreis ? Listenart::Zeitkreis
                                                    : Listenart::Horizontkreis;
@@ -67,7 +71,13 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
     case Darstellung::Zeitkreis:
       kern.ZeitkreisWaehlen();
       break;
+    case Darstellung::Skulptur:
+      kern.SkulpturWaehlen();
+      break;
   }
+  const Skulpturansicht blick = kern.Zustand().Skulptur.Ansicht;
+  kern.SkulpturAnsichtSetzen(opt.ansichtAzimut.value_or(blick.Azimut),
+                             opt.ansichtHoehe.value_or(blick.Hoehe), opt.zoom.value_or(blick.Zoom));
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
   Uhrwahl uhr = kern.Zustand().Eingabe.Uhr;
@@ -122,7 +132,7 @@ int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream&
     return 1;
   }
   if (opt.csv) {
-    aus << ListeAlsCsv(CsvArt(z, ob.kopf), ob.zeilen, z.Daten.Dezimaltrenner, z.Lauf.ListeAnfang);
+    aus << ListeAlsCsv(CsvArt(z, ob.werte), ob.werte);
   } else {
     for (const auto& zeile : ob.kopf) aus << zeile << "\n";
     for (const auto& zeile : ob.zeilen) aus << zeile << "\n";

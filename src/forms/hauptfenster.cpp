@@ -22,12 +22,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
 #include "forms/dateidialoge.h"
 #include "forms/datenfenster.h"
+#include "forms/diagrammfenster.h"
 #include "forms/ortswahl.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
@@ -82,7 +84,7 @@ const Eintrag kMenue[] = {
   {1, "Horizontbogen1", "Horizontbogen", "F3", Art::Radio, 220, true, W::Horizontbogen, &K::HorizontbogenWaehlen},
   {1, "Horizontkreis1", "Horizontkreis", "F4", Art::Radio, 230, true, W::Horizontkreis, &K::HorizontkreisWaehlen},
   {1, "Zeitkreis1", "Zeitkreis", "F5", Art::Radio, 240, true, W::Zeitkreis, &K::ZeitkreisWaehlen},
-  {1, "Mond1", "---", "F6", Art::Radio, 250, false, {}, nullptr},
+  {1, "Skulptur1", "Ringskulptur (3D)", "F6", Art::Radio, 250, true, W::Skulptur, &K::SkulpturWaehlen},
   {0, "Ansicht1", "Ansicht", "", Art::Menue, 0, true, {}, nullptr},
   {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", Art::Schalter, 310, true, W::Bedienfeld, &K::BedienfeldUmschalten},
   {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", Art::Schalter, 320, true, W::Datenfenster, &K::DatenfensterUmschalten},
@@ -119,6 +121,12 @@ const Eintrag kMenue[] = {
   {1, "Koordinaten1", "---", "", Art::Befehl, 520, false, {}, nullptr},
   {1, "Winkel1", "---", "", Art::Befehl, 0, false, {}, nullptr},
   {1, "Entfernung1", "---", "", Art::Befehl, 0, false, {}, nullptr},
+  {0, "Diagramme1", "Diagramme", "", Art::Menue, 600, true, {}, nullptr},
+  {1, "DiagrammZeiten1", "Auf- und Untergangszeiten", "", Art::Befehl, 610, true, {}, nullptr},
+  {1, "DiagrammAzimut1", "Auf- und Untergangsazimut", "", Art::Befehl, 620, true, {}, nullptr},
+  {1, "DiagrammHoehe1", "Mittagshöhe", "", Art::Befehl, 630, true, {}, nullptr},
+  {1, "DiagrammAnalemma1", "Analemma", "", Art::Befehl, 640, true, {}, nullptr},
+  {1, "DiagrammSonnenstand1", "Sonnenstandsdiagramm", "", Art::Befehl, 650, true, {}, nullptr},
   {0, "Hilfe1", "Hilfe/Info", "", Art::Menue, 0, true, {}, nullptr},
   {1, "Beschreibung1", "Programmbeschreibung", "", Art::Befehl, 5000, true, {}, nullptr},
   {1, "InhaltundIndex1", "---", "", Art::Befehl, 810, false, {}, nullptr},
@@ -129,11 +137,47 @@ const Eintrag kMenue[] = {
 };
 // clang-format on
 
+// The 3D view under the mouse and the keys: a drag turns it by half a
+// degree a pixel (the sculpture follows the pointer), a wheel notch zooms
+// by a tenth, the arrow keys turn by 5 degrees, Home brings back the view
+// at start. Kern ignores all of it outside the sculpture mode.
+constexpr double kGradProPixel = 0.5;
+constexpr double kZoomProRaste = 1.1;
+constexpr double kGradProTaste = 5.0;
+
+void SkulpturSteuerungVerbinden(Bildflaeche& flaeche, Kern& kern) {
+  flaeche.beiZiehen = [&kern](int dx, int dy) {
+    kern.SkulpturDrehen(-dx * kGradProPixel, dy * kGradProPixel);
+  };
+  flaeche.beiRad = [&kern](int schritte) {
+    kern.SkulpturZoomen(std::pow(kZoomProRaste, schritte / 120.0));
+  };
+  flaeche.beiTaste = [&kern](int taste) {
+    if (kern.Zustand().Eingabe.Modus != Darstellung::Skulptur) return false;
+    switch (taste) {
+      case Qt::Key_Left:
+        kern.SkulpturDrehen(kGradProTaste, 0);
+        return true;
+      case Qt::Key_Right:
+        kern.SkulpturDrehen(-kGradProTaste, 0);
+        return true;
+      case Qt::Key_Up:
+        kern.SkulpturDrehen(0, kGradProTaste);
+        return true;
+      case Qt::Key_Down:
+        kern.SkulpturDrehen(0, -kGradProTaste);
+        return true;
+      case Qt::Key_Home:
+        kern.SkulpturAnsichtZuruecksetzen();
+        return true;
+      default:
+        return false;
+    }
+  };
+}
+
 constexpr const char* kSchrift = "MS Sans Serif";
 constexpr const char* kMemoHinweis = " Das Ausgabefeld läßt sich mit Ctrl+D aus- und einblenden ";
-
-// While a close waits for the run to return, how often it looks again.
-constexpr int kSchliessenPruefenMs = 10;
 
 const QStringList kBildFilter = {QStringLiteral("PNG-Bild (*.png)"),
                                  QStringLiteral("SVG-Grafik (*.svg)"),
@@ -164,6 +208,9 @@ struct HauptFenster::Teile {
   std::unique_ptr<Bilder> bilder;
   std::unique_ptr<Kern> kern;
   QPointer<HinweisFenster> hinweis;
+  // The year charts' window, made when a chart is first asked for.
+  QPointer<DiagrammFenster> diagramm;
+  Sonnenrechner* sonne = nullptr;
 
   QHash<QString, QAction*> aktionen;
   // The menu's shortcut keys, which win over the keys of a focused edit.
@@ -172,7 +219,7 @@ struct HauptFenster::Teile {
   QHash<const QAction*, const QAction*> oben;
   std::vector<std::pair<QAction*, Menuewahl>> gespiegelt;
 
-  QTimer schliessen;
+  bool geschlossen = false;
   bool bildAngefordert = false;
   Ortsvorrat orte{DatenPfad("Orte.txt")};
 };
@@ -231,6 +278,18 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
   t_->ob.fenster.weiter = weiter;
   t_->ob.fenster.menue = [this] { MenueAbgleichen(); };
   t_->ob.fenster.liste = [this] { DateiAbgleichen(); };
+  // A run started after the window closed has no window to go on in.
+  t_->ob.fenster.takt = [this] {
+    if (t_->geschlossen) {
+      t_->kern->LaufAbbrechen();
+    } else {
+      t_->kern->Takt();
+    }
+  };
+  t_->ob.fenster.einstellungen = [this] {
+    if (t_->diagramm) t_->diagramm->Anfordern();
+  };
+  t_->sonne = &sonne;
 
   t_->bilder = std::make_unique<Bilder>(z, t_->flaeche->Leinwand(), t_->ob);
   t_->kern = std::make_unique<Kern>(z, sonne, t_->ob, *t_->bilder);
@@ -244,20 +303,22 @@ HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderlis
     BildAnfordern();
   };
   t_->flaeche->beiBild = [this] { DateiAbgleichen(); };
+  SkulpturSteuerungVerbinden(*t_->flaeche, *t_->kern);
 
   MenueAnlegen();
-
-  t_->schliessen.setInterval(kSchliessenPruefenMs);
-  connect(&t_->schliessen, &QTimer::timeout, this, [this] { SchliessenNachLauf(); });
 }
 
 HauptFenster::~HauptFenster() {
   qApp->removeEventFilter(this);
-  t_->schliessen.stop();
+  t_->ob.fenster.takt = nullptr;
   t_->flaeche->beiGroesse = nullptr;
   t_->flaeche->beiBild = nullptr;
+  t_->flaeche->beiZiehen = nullptr;
+  t_->flaeche->beiRad = nullptr;
+  t_->flaeche->beiTaste = nullptr;
   t_->ob.fenster.menue = nullptr;
   t_->ob.fenster.liste = nullptr;
+  t_->ob.fenster.einstellungen = nullptr;
 }
 
 Kern& HauptFenster::Ablauf() {
@@ -395,6 +456,13 @@ void HauptFenster::MenueAnlegen() {
   verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
   verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
   verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
+  const std::pair<const char*, Diagrammart> diagramme[] = {
+      {"DiagrammZeiten1", Diagrammart::Zeiten},
+      {"DiagrammAzimut1", Diagrammart::Azimut},
+      {"DiagrammHoehe1", Diagrammart::Mittagshoehe},
+      {"DiagrammAnalemma1", Diagrammart::Analemma},
+      {"DiagrammSonnenstand1", Diagrammart::Sonnenstand}};
+  for (const auto& [name, art] : diagramme) verbinden(name, [this, art] { DiagrammZeigen(art); });
   verbinden("KVT", [this] {
     if (t_->hinweis) t_->hinweis->Zeigen();
   });
@@ -404,6 +472,16 @@ void HauptFenster::MenueAnlegen() {
   // Ctrl+A (select all) or Ctrl+U before the shortcuts see them, while the
   // menu's keys are to act from every window.
   qApp->installEventFilter(this);
+}
+
+DiagrammFenster& HauptFenster::DiagrammZeigen(Diagrammart art) {
+  if (!t_->diagramm) {
+    t_->diagramm =
+        new DiagrammFenster(t_->z, t_->kern->Feld(), t_->sonne->Reihen(), t_->bilderliste, this);
+    t_->diagramm->drucken = drucken;
+  }
+  t_->diagramm->Zeigen(art);
+  return *t_->diagramm;
 }
 
 void HauptFenster::MenueAbgleichen() {
@@ -469,17 +547,15 @@ void HauptFenster::BildSpeichern() {
 void HauptFenster::DatenSpeichern() {
   if (t_->ob.listenzeilen.empty()) return;
   const QString text = t_->memo->toPlainText();
-  const std::vector<std::string> kopf = t_->ob.listenkopf;
-  const std::vector<std::string> zeilen = t_->ob.listenzeilen;
+  const std::vector<Listenzeile> werte = t_->ob.listenwerte;
+  const Listenart art = werte.empty() ? Listenart::Keine : werte.front().Art;
   const QString titel = QStringLiteral("Daten speichern");
   const QString datei = ZielWaehlen(titel, kDatenFilter, t_->datenFilter,
                                     {QStringLiteral("txt"), QStringLiteral("csv")});
   if (datei.isEmpty()) return;
   const bool csv = QFileInfo(datei).suffix().toLower() == QLatin1String("csv");
-  const QByteArray inhalt =
-      csv ? QByteArray::fromStdString(
-                ListeAlsCsv(kopf, zeilen, t_->z.Daten.Dezimaltrenner, t_->z.Lauf.ListeAnfang))
-          : (text + QLatin1Char('\n')).toUtf8();
+  const QByteArray inhalt = csv ? QByteArray::fromStdString(ListeAlsCsv(art, werte))
+                                : (text + QLatin1Char('\n')).toUtf8();
   QString fehler;
   if (!DateiSchreiben(datei, inhalt, fehler)) Fehler(titel, datei, fehler);
 }
@@ -513,6 +589,7 @@ void HauptFenster::BildAnfordern() {
 
 void HauptFenster::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
+  t_->geschlossen = false;
   BildAnfordern();
   // The place list is read after the window has appeared.
   if (!t_->orte.Geladen()) QTimer::singleShot(0, this, [this] { OrteLaden(); });
@@ -520,34 +597,24 @@ void HauptFenster::showEvent(QShowEvent* ereignis) {
 
 void HauptFenster::closeEvent(QCloseEvent* ereignis) {
   Kern& kern = *t_->kern;
-  if (kern.Laeuft()) {
-    // The run loop still uses this window: stop it, close once it has
-    // returned.
+  if (kern.ImSchritt()) {
+    // A message box of the run is open (the close came from outside):
+    // stop the run and close once the box is gone.
     ereignis->ignore();
     kern.LaufBeenden();
-    t_->schliessen.start();
+    QTimer::singleShot(50, this, &QWidget::close);
     return;
   }
-  t_->schliessen.stop();
+  // A run ends at once; its next step never comes.
+  kern.LaufAbbrechen();
   kern.LaufBeenden();
   if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->hide();
   if (t_->ob.fenster.daten) t_->ob.fenster.daten->hide();
   if (t_->hinweis) t_->hinweis->hide();
   ereignis->accept();
+  t_->geschlossen = true;
   // The program ends with its main window, whatever other windows are open.
   QCoreApplication::quit();
-}
-
-void HauptFenster::SchliessenNachLauf() {
-  Kern& kern = *t_->kern;
-  if (!kern.Laeuft()) {
-    t_->schliessen.stop();
-    close();
-    return;
-  }
-  // A run started after the close request (a "Start" click in the same
-  // message processing) is stopped as well.
-  if (!t_->z.Steuerung.StopAngefordert) kern.LaufBeenden();
 }
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "run/diagrammdaten.h"
+
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,6 +21,7 @@ class Bilderliste;
 class Bildflaeche;
 class BedienfeldFenster;
 class DatenFenster;
+class DiagrammFenster;
 class HinweisFenster;
 class QtOberflaeche;
 class Ortsvorrat;
@@ -53,6 +56,9 @@ class HauptFenster : public QMainWindow {
   // The help context F1 opens on a highlighted item: its own, else that of
   // the nearest submenu holding it that has one, else 0 (the contents).
   int HilfeKontext(const QAction* aktion) const;
+  // The "Diagramme" items: the chart window (made at the first call) shows
+  // the chart.
+  DiagrammFenster& DiagrammZeigen(Diagrammart art);
 
   // What F1 on a highlighted menu item does; the help viewer by default.
   std::function<void(int kontext)> hilfe;
@@ -96,7 +102,6 @@ class HauptFenster : public QMainWindow {
                       const QStringList& endungen);
   void Fehler(const QString& titel, const QString& datei, const QString& grund);
   void BildAnfordern();
-  void SchliessenNachLauf();
 };
 
 }  // namespace velmora

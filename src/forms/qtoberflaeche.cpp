@@ -1,8 +1,7 @@
 #include "forms/qtoberflaeche.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -21,8 +20,12 @@ namespace velmora {
 namespace {
 
 constexpr double kMsProTag = 86400000.0;
+// While a modal window holds the run, how often the run looks again.
+constexpr int kModalPruefenMs = 20;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QSize Bildschirm() {
   const QScreen* schirm = QGuiApplication::primaryScreen();
@@ -43,35 +46,42 @@ QString MeldungsText(const std::string& text) {
   return t;
 }
 
-QtOberflaeche::QtOberflaeche() { uhr_.start(); }
-
-void QtOberflaeche::NachrichtenVerarbeiten() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // Deletions posted by handlers would otherwise wait for the end of the run.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+QtOberflaeche::QtOberflaeche() {
+  uhr_.start();
+  takt_.setSingleShot(true);
+  takt_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&takt_, &QTimer::timeout, [this] { Takten(); });
 }
 
-void QtOberflaeche::Schlafen(int millisekunden) {
-  if (millisekunden <= 0) return;
-  QEventLoop schleife;
-  QTimer wecker;
-  wecker.setSingleShot(true);
-  wecker.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
-  wecker.start(millisekunden);
-  schleife.exec(QEventLoop::ExcludeUserInputEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void QtOberflaeche::TaktAnfordern(int millisekunden) {
+  takt_.start(std::max(0, millisekunden));
 }
 
-double QtOberflaeche::Uhrzeit() { return static_cast<double>(uhr_.elapsed()) / kMsProTag; }
+void QtOberflaeche::Takten() {
+  // A modal window (a message box, a text window, a file dialog) holds the
+  // run until it is closed.
+  if (QApplication::activeModalWidget() != nullptr) {
+    takt_.start(kModalPruefenMs);
+    return;
+  }
+  if (fenster.takt) fenster.takt();
+}
+
+double QtOberflaeche::Uhrzeit() {
+  return static_cast<double>(uhr_.elapsed()) / kMsProTag;
+}
 
 LokalesDatum QtOberflaeche::Heute() {
   const QDate heute = QDate::currentDate();
   return {heute.year(), heute.month(), heute.day()};
 }
 
-int32_t QtOberflaeche::BildschirmBreite() { return Bildschirm().width(); }
-int32_t QtOberflaeche::BildschirmHoehe() { return Bildschirm().height(); }
+int32_t QtOberflaeche::BildschirmBreite() {
+  return Bildschirm().width();
+}
+int32_t QtOberflaeche::BildschirmHoehe() {
+  return Bildschirm().height();
+}
 
 int32_t QtOberflaeche::ClientBreite() {
   return fenster.flaeche != nullptr ? fenster.flaeche->width() : 0;
@@ -105,6 +115,7 @@ void QtOberflaeche::WeiterSichtbar(bool sichtbar) {
 void QtOberflaeche::MemoSetzen(const std::vector<std::string>& zeilen) {
   listenkopf = zeilen;
   listenzeilen.clear();
+  listenwerte.clear();
   if (fenster.liste) fenster.liste();
   if (fenster.memo == nullptr) return;
   QStringList text;
@@ -119,6 +130,10 @@ void QtOberflaeche::MemoAnfuegen(const std::string& zeile) {
   fenster.memo->appendPlainText(Text(zeile));
   // The listing follows its newest row, without touching a selection.
   AnsEnde(*fenster.memo);
+}
+void QtOberflaeche::ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) {
+  listenwerte.push_back(zeile);
+  MemoAnfuegen(text);
 }
 void QtOberflaeche::MemoBreite(int32_t breite) {
   if (fenster.memo != nullptr) fenster.memo->resize(std::max(breite, 0), fenster.memo->height());
@@ -143,12 +158,15 @@ void QtOberflaeche::ReglerFokus() {
 
 void QtOberflaeche::MenueGeaendert() {
   if (fenster.menue) fenster.menue();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::BedienfeldGeaendert() {
   if (fenster.bedienfeld) fenster.bedienfeld->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 void QtOberflaeche::DatenfensterGeaendert() {
   if (fenster.daten) fenster.daten->Aktualisieren();
+  if (fenster.einstellungen) fenster.einstellungen();
 }
 
 }  // namespace velmora

@@ -1,10 +1,11 @@
-// The run engine's port on Qt: message processing, waits and clocks, and
+// The run engine's port on Qt: the run's timer and clocks, and
 // the widgets of the main window and the other windows the run reaches.
 // Every widget may be missing (null); the port then leaves it out.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ struct QtFenster {
   std::function<void()> menue;
   // Called after the listing got a new header or row.
   std::function<void()> liste;
+  // Resumes the run (Kern::Takt).
+  std::function<void()> takt;
+  // Called whenever the core reports a change of the menu, the control
+  // panel or the data window: what follows the settings looks again.
+  std::function<void()> einstellungen;
 };
 
 class QtOberflaeche : public Oberflaeche {
@@ -44,12 +50,13 @@ class QtOberflaeche : public Oberflaeche {
   // start and the rows since, for saving and printing.
   std::vector<std::string> listenkopf;
   std::vector<std::string> listenzeilen;
+  // The rows among them as records, for the CSV.
+  std::vector<Listenzeile> listenwerte;
 
-  void NachrichtenVerarbeiten() override;
-  // Waits while the windows keep painting and timers keep running; key and
-  // mouse input stays queued until the next NachrichtenVerarbeiten, so the
-  // run meets a click at its own message processing and not inside a wait.
-  void Schlafen(int millisekunden) override;
+  // The run goes on from this port's timer: the user's input acts between
+  // its steps.
+  bool Getaktet() const override { return true; }
+  void TaktAnfordern(int millisekunden) override;
   double Uhrzeit() override;
   LokalesDatum Heute() override;
 
@@ -68,6 +75,7 @@ class QtOberflaeche : public Oberflaeche {
 
   void MemoSetzen(const std::vector<std::string>& zeilen) override;
   void MemoAnfuegen(const std::string& zeile) override;
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override;
   void MemoBreite(int32_t breite) override;
   void MemoSichtbar(bool sichtbar) override;
 
@@ -80,7 +88,10 @@ class QtOberflaeche : public Oberflaeche {
   void DatenfensterGeaendert() override;
 
  private:
+  void Takten();
+
   QElapsedTimer uhr_;
+  QTimer takt_;
 };
 
 // A message text with the platform's line breaks (CR LF or a lone CR) as

@@ -17,6 +17,8 @@ std::string Modus(const Laufzustand& z) {
       return "Horizontbogen";
     case Darstellung::Zeitkreis:
       return "Zeitkreis";
+    case Darstellung::Skulptur:
+      return "Ringskulptur (3D)";
     case Darstellung::Horizontkreis:
       break;
   }

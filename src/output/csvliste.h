@@ -4,11 +4,12 @@
 // asks for it. The text depends on no locale.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "zustand/laufzustand.h"
+#include "output/listenzeile.h"
 
 namespace velmora {
 
@@ -19,37 +20,20 @@ bool IstAbHierZeile(std::string_view zeile);
 std::string AbHierUhr(const std::string& uhr);
 std::string AbHierAzimut(const std::string& azimut);
 
-// What the listing's rows hold, read from the listing's header lines.
-enum class Listenart {
-  Keine,          // no column line (no listing, or none written yet)
-  Tage,           // number, date, azimuths, noon altitude, times
-  Horizontkreis,  // number, latitude, solstice azimuths, horizon arc
-  Zeitkreis,      // number, latitude, solstice times, time arc
-};
-Listenart ListenartAusKopf(const std::vector<std::string>& kopf);
-
 // The column names of the CSV header row; empty for Keine.
 std::vector<std::string> CsvSpalten(Listenart art);
 
 // One field, quoted when it holds a comma, a double quote or a line break.
 std::string CsvFeld(const std::string& feld);
 
-// A listing field as the CSV writes it: "2014 - 3 - 21" becomes
-// "2014-03-21", "-91,36" (with `trenner` ',') becomes "-91.36"; other
-// fields stay as they are.
-std::string CsvWert(const std::string& feld, char trenner);
+// The date as ISO 8601 writes it: "2014-03-21", "-0500-12-01", "+10000-01-01",
+// a fraction of the day after a point ("2014-06-21.5").
+std::string IsoDatum(int32_t jahr, int32_t monat, double tag);
 
 // The whole CSV text: the header row of `art` (none for Keine), then every
-// listing row, its tab-separated fields converted and quoted; each row
-// ends in a line feed. `trenner` is the decimal separator the rows were
-// written with. Rows with times carry the clock as a column "Uhr", day
-// rows the azimuth reference as "Azimutbezug", starting from `anfang` and
-// following the listing's "ab hier" lines, which are no rows themselves.
-std::string ListeAlsCsv(Listenart art, const std::vector<std::string>& zeilen, char trenner,
-                        const Listenbezug& anfang);
-// The same with the kind read from the listing's header lines.
-std::string ListeAlsCsv(const std::vector<std::string>& kopf,
-                        const std::vector<std::string>& zeilen, char trenner,
-                        const Listenbezug& anfang);
+// row; each ends in a line feed. Numbers have a decimal point, whatever the
+// listing's separator. Rows with times carry their clock as a column
+// "Uhr", day rows their azimuth reference as "Azimutbezug".
+std::string ListeAlsCsv(Listenart art, const std::vector<Listenzeile>& zeilen);
 
 }  // namespace velmora

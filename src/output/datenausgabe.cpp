@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "astro/kalender.h"
+#include "output/listenzeile.h"
 #include "output/zahlformat.h"
 
 namespace velmora {
@@ -224,7 +225,7 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
       "Daten ermittelt nach den in Jean Meeus, Astronomische Algorhythmen angegebenen "
       "Verfahren - Angaben ohne Gewähr");
   zeilen.push_back("");
-  if (z.Eingabe.Modus == Darstellung::Horizontkreis)
+  if (HorizontkreisLauf(z.Eingabe.Modus))
     zeilen.push_back(wende + "Azimut:   " + juni + "  bzw.  " + dezember);
   if (z.Eingabe.Modus == Darstellung::Zeitkreis)
     zeilen.push_back(wende + "Aufgangszeit:   " + juni + "    " + dezember);
@@ -233,7 +234,7 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
     zeilen.push_back(
         "Nummer   -    Datum    -    AzimutAuf - AzimutUnt - Mitt.Hoehe - ZeitAuf - ZeitUnt" +
         z.Lauf.Zeitbezeichnung);
-  } else if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
+  } else if (HorizontkreisLauf(z.Eingabe.Modus)) {
     zeilen.push_back(
         "Nummer - geogrBr - AziAuf 21/6. - AziU 21/6. - HorBogen(°) - AziAuf 21/12. - AziU "
         "21/12.");
@@ -247,29 +248,9 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
 }
 
 std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
-  const char t = z.Daten.Dezimaltrenner;
-  const std::string tab = "\t";
-  if (Tagesausgabe(z)) {
-    const bool aufUnter = z.Heute.GehtAufUndUnter;
-    return std::to_string(nummer) + tab + DatumText(z.Lauf.Jahr, z.Lauf.Monat, z.Lauf.Tag, t) +
-           tab + Fest(z.Daten.AzimutAufgangAnzeige, 5, t) + tab +
-           Fest(z.Daten.AzimutUntergangAnzeige, 5, t) + tab + Fest(z.Heute.Mittagshoehe, 4, t) +
-           tab + (aufUnter ? z.Heute.ZeitTextAufgang : "") + tab +
-           (aufUnter ? z.Heute.ZeitTextUntergang : "");
-  }
-  if (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf &&
-      nummer <= kHoechsteListennummer) {
-    const std::string anfang = std::to_string(nummer) + tab + Fest(z.Eingabe.GeoBreite, 5, t) + tab;
-    if (z.Eingabe.Modus == Darstellung::Horizontkreis) {
-      return anfang + Fest(z.Wenden.JuniAufgang, 5, t) + tab + Fest(z.Wenden.JuniUntergang, 5, t) +
-             tab + Fest(z.Daten.Horizontbogengroesse, 5, t) + tab +
-             Fest(z.Wenden.DezemberAufgang, 5, t) + tab + Fest(z.Wenden.DezemberUntergang, 5, t);
-    }
-    return anfang + Zeit(z.Wenden.JuniAufgang) + tab + Zeit(z.Wenden.JuniUntergang) + tab +
-           Zeitbogen(z) + tab + Zeit(z.Wenden.DezemberAufgang) + tab +
-           Zeit(z.Wenden.DezemberUntergang);
-  }
-  return std::nullopt;
+  const std::optional<Listenzeile> zeile = ListenzeileAus(z, nummer);
+  if (!zeile) return std::nullopt;
+  return ListenzeileText(*zeile, z.Daten.Dezimaltrenner);
 }
 
 }  // namespace velmora

@@ -1,9 +1,12 @@
 #include "platform/bildflaeche.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace velmora {
@@ -48,6 +51,8 @@ Bildflaeche::Bildflaeche(const Bilderliste& bilder, QWidget* eltern)
     : QWidget(eltern), flaeche_(bilder) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // A click gives the surface the keys that turn the 3D view.
+  setFocusPolicy(Qt::ClickFocus);
   flaeche_.GroesseSetzen(width(), height());
 }
 
@@ -70,6 +75,41 @@ void Bildflaeche::paintEvent(QPaintEvent* ereignis) {
 void Bildflaeche::resizeEvent(QResizeEvent* ereignis) {
   flaeche_.GroesseSetzen(ereignis->size().width(), ereignis->size().height());
   if (beiGroesse) beiGroesse(flaeche_.Breite(), flaeche_.Hoehe());
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+void Bildflaeche::mousePressEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() == Qt::LeftButton) gezogen_ = ereignis->position().toPoint();
+  QWidget::mousePressEvent(ereignis);
+}
+
+void Bildflaeche::mouseMoveEvent(QMouseEvent* ereignis) {
+  if (!(ereignis->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(ereignis);
+  const QPoint jetzt = ereignis->position().toPoint();
+  const QPoint weg = jetzt - gezogen_;
+  gezogen_ = jetzt;
+  if (beiZiehen && !weg.isNull()) beiZiehen(weg.x(), weg.y());
+}
+
+void Bildflaeche::wheelEvent(QWheelEvent* ereignis) {
+  const int schritte = ereignis->angleDelta().y();
+  if (beiRad && schritte != 0) {
+    beiRad(schritte);
+    ereignis->accept();
+    return;
+  }
+  QWidget::wheelEvent(ereignis);
+}
+
+void Bildflaeche::keyPressEvent(QKeyEvent* ereignis) {
+  if (beiTaste && ereignis->modifiers() == Qt::NoModifier && beiTaste(ereignis->key())) {
+    ereignis->accept();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
 }
 
 }  // namespace velmora

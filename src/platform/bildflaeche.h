@@ -66,13 +66,24 @@ class Bildflaeche : public QWidget {
   std::function<void(int breite, int hoehe)> beiGroesse;
   // Called after every shown frame.
   std::function<void()> beiBild;
+  // Turning the 3D view: a drag with the left button (the pointer's move in
+  // pixels since the last call), the wheel (steps of 1/8 degree, 120 a
+  // notch) and the keys (true when the key was used).
+  std::function<void(int dx, int dy)> beiZiehen;
+  std::function<void(int schritte)> beiRad;
+  std::function<bool(int taste)> beiTaste;
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void wheelEvent(QWheelEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:
   Zeichenflaeche flaeche_;
+  QPoint gezogen_;
 };
 
 }  // namespace velmora

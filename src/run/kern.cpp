@@ -8,11 +8,13 @@
 #include "astro/kalender.h"
 #include "output/csvliste.h"
 #include "output/datenausgabe.h"
+#include "output/listenzeile.h"
 #include "output/zahlformat.h"
 #include "run/anzeige.h"
 #include "run/eingabe.h"
 #include "run/jahresring.h"
 #include "run/rechnen.h"
+#include "run/skulptur.h"
 #include "run/startzustand.h"
 
 namespace velmora {
@@ -42,21 +44,80 @@ void AzimutTexteWaehlen(Laufzustand& z) {
 
 // --- Run controller ---------------------------------------------------------
 
-void Kern::Hauptprozedur() {
+Laufschritte Kern::Hauptprozedur() {
   LaufEinrichten();
-  if (!EingabeUebernehmen()) return;
+  if (!EingabeUebernehmen()) co_return;
   if (z_.Steuerung.StartbildAktiv) {
     // The start screen only draws itself.
     szene_.Startbild();
-    return;
+    co_return;
   }
   LaufVorspann();
-  if (!EingabePruefen()) return;
+  if (!EingabePruefen()) co_return;
   if (z_.Eingabe.Modus == Darstellung::Horizontbogen && !z_.Steuerung.StopAngefordert) {
-    HorizontbogenSchleife();
+    co_yield HorizontbogenSchleife();
   } else {
-    TagesSchleife();
+    co_yield TagesSchleife();
   }
+}
+
+std::optional<Halt> Kern::Weiter() {
+  while (lauf_) {
+    imSchritt_ = true;
+    bool offen = false;
+    try {
+      offen = lauf_->Fortsetzen();
+    } catch (...) {
+      imSchritt_ = false;
+      lauf_.reset();
+      laeuft_ = false;
+      throw;
+    }
+    imSchritt_ = false;
+    if (offen) return lauf_->Aktuell();
+    lauf_.reset();
+    laeuft_ = false;
+    // "Start" during the run: the new run begins once the old one ended,
+    // so runs never overlap.
+    if (neustart_) {
+      neustart_ = false;
+      laeuft_ = true;
+      lauf_ = Hauptprozedur();
+    }
+  }
+  // A size reported after the run's last picture, or while its message box
+  // was open.
+  if (neueGroesse_) {
+    velmora::MetrikenFuerGroesse(z_, neueGroesse_->first, neueGroesse_->second);
+    BildNeuZeichnen();
+  }
+  return std::nullopt;
+}
+
+void Kern::Antreiben() {
+  while (const std::optional<Halt> halt = Weiter()) {
+    if (ob_.Getaktet()) {
+      ob_.TaktAnfordern(halt->art == Halt::Art::Warten ? halt->millisekunden : 0);
+      return;
+    }
+    if (halt->art == Halt::Art::Warten) {
+      ob_.Schlafen(halt->millisekunden);
+    } else {
+      ob_.NachrichtenVerarbeiten();
+    }
+  }
+}
+
+void Kern::Takt() {
+  if (!imSchritt_) Antreiben();
+}
+
+void Kern::LaufAbbrechen() {
+  if (!laeuft_ || imSchritt_) return;
+  LaufBeenden();
+  lauf_.reset();
+  laeuft_ = false;
+  neueGroesse_.reset();
 }
 
 // Picture size, the "Weiter" button, the run's flags and standard altitude,
@@ -224,32 +285,40 @@ void Kern::Wendewerte() {
   z.Metrik.Polarfall = juni.polar || dezember.polar;
 }
 
-void Kern::HorizontbogenSchleife() {
-  Laufzustand& z = z_;
+Laufschritte Kern::HorizontbogenSchleife() {
   for (;;) {
-    ob_.BildLoeschen();
-    if (neueGroesse_) GroesseUebernehmen();
-    if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
-    if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
-    Wendewerte();
-    szene_.Horizontbogen();
-    szene_.ZentrumMarkieren();
-    if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
-    Datenausgabefeld(z);
-    ob_.DatenfensterGeaendert();
-    if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
-    ob_.BildZeigen();
-    gezeigt_ = Bildart::Horizontbogen;
-    ob_.NachrichtenVerarbeiten();
-    ob_.Schlafen(20);
-    if (z.Steuerung.StopAngefordert) return;
+    HorizontbogenBild();
+    co_yield Halt::Nachrichten();
+    co_yield Halt::Warten(20);
+    if (z_.Steuerung.StopAngefordert) co_return;
     // The idle clock starts with the first picture, as in the day loop.
-    if (!z.Steuerung.LeerlaufUhrGestartet) {
-      z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
-      z.Steuerung.LeerlaufUhrGestartet = true;
-    }
-    if (Leerlauf()) return;
+    LeerlaufUhrStarten();
+    if (Leerlauf()) co_return;
   }
+}
+
+// The horizon arc at the slider's latitude, and its values.
+void Kern::HorizontbogenBild() {
+  Laufzustand& z = z_;
+  ob_.BildLoeschen();
+  if (neueGroesse_) GroesseUebernehmen();
+  if (z.Eingabe.Ansicht.Himmelsscheibe) szene_.Himmelsscheibe();
+  if (z.Steuerung.BreiteVomRegler) z.Eingabe.GeoBreite = feld_.Position - 90;
+  Wendewerte();
+  szene_.Horizontbogen();
+  szene_.ZentrumMarkieren();
+  if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
+  Datenausgabefeld(z);
+  ob_.DatenfensterGeaendert();
+  if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
+  ob_.BildZeigen();
+  gezeigt_ = Bildart::Horizontbogen;
+}
+
+void Kern::LeerlaufUhrStarten() {
+  if (z_.Steuerung.LeerlaufUhrGestartet) return;
+  z_.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
+  z_.Steuerung.LeerlaufUhrGestartet = true;
 }
 
 void Kern::JahreszeitSetzen() {
@@ -265,7 +334,7 @@ void Kern::JahreszeitSetzen() {
 // step holds; a paused run's repeated passes list nothing.
 void Kern::ListenzeileSchreiben() {
   if (z_.Steuerung.TagWiederholt) return;
-  auto zeile = DatenausgabeMemo(z_, z_.Lauf.Schritt);
+  const std::optional<Listenzeile> zeile = ListenzeileAus(z_, z_.Lauf.Schritt);
   if (!zeile) return;
   // A clock or azimuth reference changed during the run: the listing says
   // so before the first row written in it. Only day rows show azimuths in
@@ -277,7 +346,7 @@ void Kern::ListenzeileSchreiben() {
   if (zeiten && jetzt.Uhr != bisher.Uhr) ob_.MemoAnfuegen(AbHierUhr(jetzt.Uhr));
   if (tage && jetzt.Azimut != bisher.Azimut) ob_.MemoAnfuegen(AbHierAzimut(jetzt.Azimut));
   bisher = jetzt;
-  ob_.MemoAnfuegen(*zeile);
+  ob_.ZeileAnfuegen(*zeile, ListenzeileText(*zeile, z_.Daten.Dezimaltrenner));
 }
 
 void Kern::HemisphaereSetzen() {
@@ -285,14 +354,30 @@ void Kern::HemisphaereSetzen() {
   z_.Lauf.Nordhalbkugel = z_.Eingabe.GeoBreite >= 0;
 }
 
-void Kern::TagesSchleife() {
+// One pass a day: the wait the speed asks for, the day's values, the
+// user's input, the mode's picture and listing row, the input again, the
+// picture shown, pause and single step, the idle clock.
+Laufschritte Kern::TagesSchleife() {
   if (Kreismodus(z_)) KreisVorbereiten();
   while (z_.Lauf.Schritt < z_.Lauf.Schrittzahl) {
-    if (!TagBeginnen()) return;
+    TagBeginnen();
+    co_yield Halt::Warten(Wartezeit());
+    TagRechnen();
+    co_yield Halt::Nachrichten();
+    if (!AufloesungUnveraendert()) co_return;
     if (z_.Eingabe.Modus == Darstellung::Tagesbogen && !z_.Steuerung.StopAngefordert)
       TagesbogenSchritt();
     if (Kreismodus(z_) && !z_.Steuerung.StopAngefordert) KreisSchritt();
-    if (!SchrittAbschliessen()) return;
+    co_yield Halt::Nachrichten();
+    if (z_.Steuerung.StopAngefordert) co_return;
+    BildAbschliessen();
+    if (z_.Steuerung.Pausiert) {
+      co_yield Halt::Warten(10);
+      PauseOderEinzelschritt();
+    } else {
+      z_.Steuerung.TagWiederholt = false;
+    }
+    if (!TagAbschliessen()) co_return;
   }
   // The open-ended variants stop at the last year the program computes;
   // without a word the run would seem to have stalled.
@@ -305,7 +390,7 @@ void Kern::TagesSchleife() {
 // The circle's radius and the year ring before the first step.
 void Kern::KreisVorbereiten() {
   Kreisradius();
-  if (szene_.Zeichnet()) JahresringBeginn(z_, sonne_);
+  if (szene_.Zeichnet() && z_.Eingabe.Modus != Darstellung::Skulptur) JahresringBeginn(z_, sonne_);
 }
 
 // A third of the height in a wide window, else a quarter of the width.
@@ -316,10 +401,9 @@ void Kern::Kreisradius() {
   m.KreisRadius = Runde(m.KreisRadiusExakt);
 }
 
-// A new picture: the day's date and seasonal flags, the wait the speed
-// asks for, the day's rise and set, pending messages. False when the screen
-// resolution changed.
-bool Kern::TagBeginnen() {
+// A new picture: the back buffer cleared, the day's date and seasonal
+// flags.
+void Kern::TagBeginnen() {
   Laufzustand& z = z_;
   ob_.BildLoeschen();
   if (neueGroesse_) GroesseUebernehmen();
@@ -328,23 +412,35 @@ bool Kern::TagBeginnen() {
   z.Lauf.Monat = datum.Monat;
   z.Lauf.Tag = datum.Tag;
   JahreszeitSetzen();
+}
 
-  const bool geschwindigkeit = z.Eingabe.Modus == Darstellung::Tagesbogen ||
-                               (Kreismodus(z) && z.Eingabe.Laufart != Laufvariante::Dauerlauf);
-  ob_.Schlafen(geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20);
+// The wait before a day: from the speed slider, except where the slider
+// sets the latitude.
+int Kern::Wartezeit() const {
+  const bool geschwindigkeit = z_.Eingabe.Modus == Darstellung::Tagesbogen ||
+                               (Kreismodus(z_) && z_.Eingabe.Laufart != Laufvariante::Dauerlauf);
+  return geschwindigkeit ? std::max(0, 20 - feld_.Position) * 5 : 20;
+}
+
+// The day's rise and set, and the circle angle of its rise.
+void Kern::TagRechnen() {
+  Laufzustand& z = z_;
   ++z.Lauf.Schritt;
   AufUnterBerechnung(z, sonne_, z.Lauf.JDAktuell);
   if (Kreismodus(z))
     z.Metrik.HeuteWinkel =
         Aufgangswinkel(z.Eingabe.Modus, z.Heute.AzimutAufgang, z.Heute.ZeitAufgang);
-  ob_.NachrichtenVerarbeiten();
+}
 
-  if (ob_.BildschirmBreite() != z.Metrik.BildschirmBreiteStart ||
-      ob_.BildschirmHoehe() != z.Metrik.BildschirmHoeheStart) {
-    ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
-    return false;
+// False, after a warning, when the screen resolution changed.
+bool Kern::AufloesungUnveraendert() {
+  const Laufzustand& z = z_;
+  if (ob_.BildschirmBreite() == z.Metrik.BildschirmBreiteStart &&
+      ob_.BildschirmHoehe() == z.Metrik.BildschirmHoeheStart) {
+    return true;
   }
-  return true;
+  ob_.Meldung(z.Texte.TextAufloesungGeaendert, z.Texte.TextWarnung);
+  return false;
 }
 
 void Kern::DatenZeigen() {
@@ -395,7 +491,9 @@ void Kern::BreiteWeiterstellen() {
 void Kern::KreisSchritt() {
   Laufzustand& z = z_;
   const bool jahreslauf = z.Eingabe.Laufart == Laufvariante::Jahreslauf;
-  const bool ring = szene_.Zeichnet();
+  // The sculpture has no year ring: it draws the day in 3D instead.
+  const bool skulptur = z.Eingabe.Modus == Darstellung::Skulptur;
+  const bool ring = szene_.Zeichnet() && !skulptur;
   if (jahreslauf) {
     if (ring) JahresringTagesmarke(z);
     DatenZeigen();
@@ -415,39 +513,39 @@ void Kern::KreisSchritt() {
     if (z.Eingabe.Laufart == Laufvariante::Sonderlauf) ListenzeileSchreiben();
   }
   if (ring) JahresringAktualisieren(z);
-  szene_.Kreisbild();
+  if (skulptur) {
+    SkulpturZeigen();
+  } else {
+    szene_.Kreisbild();
+  }
   if (z.Lauf.NordhalbkugelVorher != z.Lauf.Nordhalbkugel) {
     // The equator was crossed: solstices and ring tables of the new side.
     WendenFinden(z, sonne_);
     if (ring) JahresringTabellen(z, sonne_);
   }
   if (ring) JahresringMarken(z);
-  szene_.Jahresring();
-  szene_.ZentrumMarkieren();
+  if (!skulptur) {
+    szene_.Jahresring();
+    szene_.ZentrumMarkieren();
+  }
   if (z.Steuerung.BreiteVomRegler) EditBreiteAusBreite();
 }
 
-// Messages, the globe, the picture shown, pause and single step, the idle
-// clock. False when the run ends here.
-bool Kern::SchrittAbschliessen() {
-  Laufzustand& z = z_;
-  ob_.NachrichtenVerarbeiten();
-  if (z.Steuerung.StopAngefordert) return false;
+// The globe and the picture shown.
+void Kern::BildAbschliessen() {
+  const Laufzustand& z = z_;
   if (z.Eingabe.Ansicht.Globus) szene_.GlobusZeichnen();
   ob_.BildZeigen();
   gezeigt_ = z.Eingabe.Modus == Darstellung::Tagesbogen ? Bildart::Tagesbogen
+             : z.Eingabe.Modus == Darstellung::Skulptur ? Bildart::Skulptur
              : Kreismodus(z)                            ? Bildart::Kreis
                                                         : Bildart::Keins;
-  if (z.Steuerung.Pausiert) {
-    PauseOderEinzelschritt();
-  } else {
-    z.Steuerung.TagWiederholt = false;
-  }
-  z.Lauf.JDAktuell += 1;
-  if (!z.Steuerung.LeerlaufUhrGestartet) {
-    z.Steuerung.LetzteAktivitaet = ob_.Uhrzeit();
-    z.Steuerung.LeerlaufUhrGestartet = true;
-  }
+}
+
+// On to the next day; false when the idle clock ends the run.
+bool Kern::TagAbschliessen() {
+  z_.Lauf.JDAktuell += 1;
+  LeerlaufUhrStarten();
   return !Leerlauf();
 }
 
@@ -456,7 +554,6 @@ bool Kern::SchrittAbschliessen() {
 // meanwhile are taken one a pass, whichever message processing saw them.
 void Kern::PauseOderEinzelschritt() {
   Laufzustand& z = z_;
-  ob_.Schlafen(10);
   const bool puls = Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Sonderlauf;
   const bool schritt = z.Steuerung.Einzelschritte > 0;
   const int zurueck = schritt ? (feld_.VorChecked ? 2 : 0) : 1;
@@ -484,7 +581,7 @@ void Kern::GroesseUebernehmen() {
   velmora::Bildmetriken(z_.Metrik, z_.Eingabe.Modus);
   if (Kreismodus(z_)) {
     Kreisradius();
-    if (szene_.Zeichnet()) JahresringNeuVermessen(z_);
+    if (szene_.Zeichnet() && z_.Eingabe.Modus != Darstellung::Skulptur) JahresringNeuVermessen(z_);
   }
   ob_.MemoBreite(Listenbreite(z_.Metrik));
 }
@@ -513,6 +610,9 @@ void Kern::BildNeuZeichnen() {
       szene_.Jahresring();
       szene_.ZentrumMarkieren();
       break;
+    case Bildart::Skulptur:
+      szene_.Skulptur();
+      break;
     case Bildart::Keins:
       break;
   }
@@ -529,23 +629,15 @@ void Kern::EditBreiteAusBreite() {
 void Kern::LaufStarten() {
   if (laeuft_) {
     // A click during a run ends it; the new run starts once it has
-    // returned, so runs never nest.
+    // ended, so runs never overlap.
     neustart_ = true;
     z_.Steuerung.StopAngefordert = true;
     return;
   }
-  do {
-    neustart_ = false;
-    laeuft_ = true;
-    Hauptprozedur();
-    laeuft_ = false;
-  } while (neustart_);
-  // A size reported after the run's last picture, or while its message box
-  // was open.
-  if (neueGroesse_) {
-    velmora::MetrikenFuerGroesse(z_, neueGroesse_->first, neueGroesse_->second);
-    BildNeuZeichnen();
-  }
+  neustart_ = false;
+  laeuft_ = true;
+  lauf_ = Hauptprozedur();
+  Antreiben();
 }
 
 void Kern::PauseUmschalten() {
@@ -751,6 +843,11 @@ void Kern::KreismodusWaehlen(bool zeitkreis) {
 void Kern::HorizontkreisWaehlen() {
   KreismodusWaehlen(false);
 }
+// The sculpture's run, data window and listing are the horizon circle's.
+void Kern::SkulpturWaehlen() {
+  KreismodusWaehlen(false);
+  ModusWaehlen(Darstellung::Skulptur);
+}
 void Kern::ZeitkreisWaehlen() {
   KreismodusWaehlen(true);
 }
@@ -904,6 +1001,39 @@ void Kern::HorizontbogenLinienUmschalten() {
 }
 void Kern::HorizontbogenUntergangUmschalten() {
   AnsichtUmschalten(&Ansichtswahl::HorizontbogenUntergang);
+}
+
+// --- The sculpture's view ---------------------------------------------------------
+
+// The day of the step at the step's latitude, then the picture.
+void Kern::SkulpturZeigen() {
+  if (szene_.Zeichnet()) SkulpturTagRechnen(z_, sonne_, z_.Lauf.JDAktuell);
+  szene_.Skulptur();
+}
+
+void Kern::SkulpturNeuZeichnen() {
+  if (gezeigt_ == Bildart::Skulptur) BildNeuZeichnen();
+}
+
+void Kern::SkulpturDrehen(double dAzimut, double dHoehe) {
+  if (z_.Eingabe.Modus != Darstellung::Skulptur) return;
+  z_.Skulptur.Ansicht = AnsichtGedreht(z_.Skulptur.Ansicht, dAzimut, dHoehe);
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturZoomen(double faktor) {
+  if (z_.Eingabe.Modus != Darstellung::Skulptur) return;
+  z_.Skulptur.Ansicht = AnsichtGezoomt(z_.Skulptur.Ansicht, faktor);
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturAnsichtSetzen(double azimut, double hoehe, double zoom) {
+  z_.Skulptur.Ansicht = AnsichtBegrenzt({azimut, hoehe, zoom});
+  SkulpturNeuZeichnen();
+}
+
+void Kern::SkulpturAnsichtZuruecksetzen() {
+  SkulpturAnsichtSetzen(kSkulpturAzimutStart, kSkulpturHoeheStart, 1.0);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 
 #include "astro/sonne.h"
 #include "run/bedienfeld.h"
+#include "run/laufschritte.h"
 #include "run/oberflaeche.h"
 #include "run/szene.h"
 #include "zustand/laufzustand.h"
@@ -31,13 +32,21 @@ class Kern {
   const Laufzustand& Zustand() const { return z_; }
   Bedienfeld& Feld() { return feld_; }
   const Bedienfeld& Feld() const { return feld_; }
-  // A run (or a start-screen set-up) is on the stack.
+  // A run is on: started and not yet ended.
   bool Laeuft() const { return laeuft_; }
+  // The run is being resumed right now (a message box of the run is open).
+  bool ImSchritt() const { return imSchritt_; }
 
-  // One whole run; returns when it has ended.
-  void Hauptprozedur();
+  // Resumes the run up to its next halt, for a port that drives the run
+  // from its own clock (Oberflaeche::Getaktet); the port is then asked for
+  // the next resumption.
+  void Takt();
+  // Ends a run at once, without waiting for its next halt: the main
+  // window closes.
+  void LaufAbbrechen();
 
-  // Control panel.
+  // Control panel. With a port that does not drive the run itself, "Start"
+  // returns when the run has ended.
   void LaufStarten();
   void PauseUmschalten();
   void EinzelschrittAnfordern();
@@ -63,6 +72,7 @@ class Kern {
   void HorizontbogenWaehlen();
   void HorizontkreisWaehlen();
   void ZeitkreisWaehlen();
+  void SkulpturWaehlen();
   void DarstellungEnde();
   void StartbildVerlassen();
   void HeuteAlsStartUmschalten();
@@ -110,29 +120,52 @@ class Kern {
   // or when no run's picture is shown.
   void BildNeuZeichnen();
 
+  // The sculpture's view: turned (its compass marks move on by dAzimut,
+  // the eye rises by dHoehe) or zoomed in the sculpture mode, set from
+  // outside, or back to the view at start. A picture of the sculpture
+  // shown after a run is drawn again at once; a run shows the new view
+  // with its next picture.
+  void SkulpturDrehen(double dAzimut, double dHoehe);
+  void SkulpturZoomen(double faktor);
+  void SkulpturAnsichtSetzen(double azimut, double hoehe, double zoom);
+  void SkulpturAnsichtZuruecksetzen();
+
   // The data window was closed with its own button: it is only hidden.
   void DatenfensterGeschlossen() { ob_.DatenfensterSichtbar(false); }
 
  private:
   enum class Ende { Weiter, Aus };
   // The kind of picture last shown, for drawing it again.
-  enum class Bildart { Keins, Tagesbogen, Horizontbogen, Kreis };
+  enum class Bildart { Keins, Tagesbogen, Horizontbogen, Kreis, Skulptur };
 
   // The steps of a run.
+  Laufschritte Hauptprozedur();
+  // Resumes the run (and a run started meanwhile) to its next halt;
+  // nothing once no run is left.
+  std::optional<Halt> Weiter();
+  // Drives the run: to its end in a plain loop, or to its next halt and
+  // the port's next resumption.
+  void Antreiben();
   void LaufEinrichten();
   bool EingabeUebernehmen();
   void LaufVorspann();
   bool EingabeLesen();
   bool EingabePruefen();
-  void HorizontbogenSchleife();
-  void TagesSchleife();
+  Laufschritte HorizontbogenSchleife();
+  void HorizontbogenBild();
+  void LeerlaufUhrStarten();
+  Laufschritte TagesSchleife();
   void KreisVorbereiten();
-  bool TagBeginnen();
+  void TagBeginnen();
+  int Wartezeit() const;
+  void TagRechnen();
+  bool AufloesungUnveraendert();
   void TagesbogenSchritt();
   void KreisSchritt();
   void BreiteWeiterstellen();
-  bool SchrittAbschliessen();
+  void BildAbschliessen();
   void PauseOderEinzelschritt();
+  bool TagAbschliessen();
   void DatenZeigen();
   void TageswerteNeuZeigen();
   void UhrUmgestellt();
@@ -161,6 +194,8 @@ class Kern {
   int ReglerPositionAusBreite() const;
   void Kreisradius();
   void GroesseUebernehmen();
+  void SkulpturZeigen();
+  void SkulpturNeuZeichnen();
 
   Laufzustand& z_;
   Sonnenrechner& sonne_;
@@ -169,6 +204,8 @@ class Kern {
   Bedienfeld feld_;
   bool laeuft_ = false;
   bool neustart_ = false;
+  bool imSchritt_ = false;
+  std::optional<Laufschritte> lauf_;
   Bildart gezeigt_ = Bildart::Keins;
   // The day whose values the data window shows, when it shows a day.
   std::optional<double> datenTag_;

@@ -51,6 +51,8 @@ Menuepunkt Menuestand(const Laufzustand& z, Menuewahl wahl) {
       return Haken(e.Modus == Darstellung::Horizontkreis);
     case Menuewahl::Zeitkreis:
       return Haken(e.Modus == Darstellung::Zeitkreis);
+    case Menuewahl::Skulptur:
+      return Haken(e.Modus == Darstellung::Skulptur);
     case Menuewahl::Azimutbezug:
       return Haken(AzimutAufSN(e));
     case Menuewahl::Mez:
@@ -71,9 +73,19 @@ Menuepunkt Menuestand(const Laufzustand& z, Menuewahl wahl) {
       return Hoehe(z, Standardhoehenart::Mittelpunkt);
     case Menuewahl::HoeheGeometrisch:
       return Hoehe(z, Standardhoehenart::Geometrisch);
-    default:
-      return Ansichtsstand(e.Ansicht, wahl);
+    // Every view item: no default, so that a new item cannot be forgotten.
+    case Menuewahl::Bedienfeld:
+    case Menuewahl::Datenfenster:
+    case Menuewahl::Globus:
+    case Menuewahl::Hoehenanzeige:
+    case Menuewahl::Teilstriche:
+    case Menuewahl::Himmelsscheibe:
+    case Menuewahl::HorizontbogenLinien:
+    case Menuewahl::HorizontbogenUntergang:
+    case Menuewahl::Liste:
+      break;
   }
+  return Ansichtsstand(e.Ansicht, wahl);
 }
 
 }  // namespace velmora

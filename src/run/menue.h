@@ -12,6 +12,7 @@ enum class Menuewahl {
   Horizontbogen,
   Horizontkreis,
   Zeitkreis,
+  Skulptur,
   Bedienfeld,
   Datenfenster,
   Globus,

@@ -1,5 +1,5 @@
 // The port through which the run engine talks to the world: windows,
-// message processing, clocks, the drawing surface. The Qt windows, the
+// the run's clock, the drawing surface. The Qt windows, the
 // batch mode and the tests each implement it.
 //
 // What the core shows lives in the run state (menu items, data window
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "output/listenzeile.h"
 
 namespace velmora {
 
@@ -22,12 +24,18 @@ class Oberflaeche {
  public:
   virtual ~Oberflaeche() = default;
 
+  // How a run goes on at its halts (run/laufschritte.h). A port that
+  // drives the run from its own clock says so here: after each halt it is
+  // asked for the next resumption (Kern::Takt) after the halt's wait, and
+  // the user's input acts in between. Otherwise the core runs the run to
+  // its end in a plain loop and calls the two hooks below at each halt.
+  virtual bool Getaktet() const { return false; }
+  virtual void TaktAnfordern(int /*millisekunden*/) {}
   // Lets pending user input run; handlers called from here change the run
-  // state that the loop reads at fixed points.
-  virtual void NachrichtenVerarbeiten() = 0;
-  // Waits; the user's input that comes meanwhile waits for the next
-  // NachrichtenVerarbeiten.
-  virtual void Schlafen(int millisekunden) = 0;
+  // state that the run reads at its next step.
+  virtual void NachrichtenVerarbeiten() {}
+  // Waits.
+  virtual void Schlafen(int /*millisekunden*/) {}
   // A monotonic clock in days, for the idle stop.
   virtual double Uhrzeit() = 0;
   virtual LokalesDatum Heute() = 0;
@@ -53,6 +61,11 @@ class Oberflaeche {
   // The listing memo: replace all lines, append one, width, visibility.
   virtual void MemoSetzen(const std::vector<std::string>& zeilen) = 0;
   virtual void MemoAnfuegen(const std::string& zeile) = 0;
+  // A row of the listing: the record and its text. A port that keeps no
+  // records shows the text.
+  virtual void ZeileAnfuegen(const Listenzeile& /*zeile*/, const std::string& text) {
+    MemoAnfuegen(text);
+  }
   virtual void MemoBreite(int32_t breite) = 0;
   virtual void MemoSichtbar(bool sichtbar) = 0;
 

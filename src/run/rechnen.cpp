@@ -8,8 +8,7 @@ namespace velmora {
 
 namespace {
 Wendensuche SucheFuer(const Laufzustand& z) {
-  if (z.Eingabe.Modus == Darstellung::Horizontkreis ||
-      z.Eingabe.Modus == Darstellung::Horizontbogen)
+  if (HorizontkreisLauf(z.Eingabe.Modus) || z.Eingabe.Modus == Darstellung::Horizontbogen)
     return Wendensuche::Azimut;
   if (z.Eingabe.Modus == Darstellung::Zeitkreis) return Wendensuche::Aufgangszeit;
   return Wendensuche::Keine;

@@ -25,6 +25,8 @@ class Szene {
   virtual void Jahresring() {}
   virtual void ZentrumMarkieren() {}
   virtual void GlobusZeichnen() {}
+  // The sculpture in 3D, from the view and the day in z.Skulptur.
+  virtual void Skulptur() {}
 };
 
 }  // namespace velmora

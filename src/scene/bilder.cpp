@@ -3,6 +3,7 @@
 #include "scene/geometrie.h"
 #include "scene/globus.h"
 #include "scene/kreisbild.h"
+#include "scene/skulptur.h"
 #include "scene/startbild.h"
 #include "scene/tagesbogen.h"
 
@@ -37,6 +38,9 @@ void Bilder::ZentrumMarkieren() {
 }
 void Bilder::GlobusZeichnen() {
   velmora::GlobusZeichnen(z_, l_);
+}
+void Bilder::Skulptur() {
+  SkulpturZeichnen(z_, l_);
 }
 
 }  // namespace velmora

@@ -24,6 +24,7 @@ class Bilder : public Szene {
   void Jahresring() override;
   void ZentrumMarkieren() override;
   void GlobusZeichnen() override;
+  void Skulptur() override;
 
  private:
   const Laufzustand& z_;

@@ -133,8 +133,7 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   const int64_t cy = z.Metrik.HorizontY;
   const int32_t u = TagesbogenBreite(z);
 
-  // Rise, noon and set on the azimuth-altitude plane. An azimuth of exactly
-  // 0 means that the Sun neither rises nor sets that day.
+  // Rise, noon and set on the azimuth-altitude plane.
   const auto punkt = [&](double azimut, double hoehe) -> std::optional<Punkt> {
     if (!std::isfinite(azimut) || !std::isfinite(hoehe)) return std::nullopt;
     return TagesbogenPunkt(z, u, azimut, hoehe);
@@ -142,7 +141,7 @@ void TagesbogenZeichnen(const Laufzustand& z, Leinwand& l) {
   const auto R = punkt(z.Heute.AzimutAufgang, 0);
   const auto N = punkt(0, z.Heute.Mittagshoehe);
   const auto S = punkt(z.Heute.AzimutUntergang, 0);
-  const bool aufUnter = z.Heute.AzimutAufgang != 0 && z.Heute.AzimutUntergang != 0;
+  const bool aufUnter = z.Heute.GehtAufUndUnter;
 
   // Outlines only, with the white 1-pixel pen of the run. Colours are set
   // again here so that a canvas renewed during a run (default black pen and

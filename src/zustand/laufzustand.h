@@ -17,6 +17,7 @@
 
 #include "astro/zeitzone.h"
 #include "zustand/jahresring.h"
+#include "zustand/skulptur.h"
 
 namespace velmora {
 
@@ -44,8 +45,9 @@ struct DatenfensterTexte {
   std::string LabelZeitU = "-";
 };
 
-// The display mode; the menu's four check marks follow it.
-enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis };
+// The display mode; the menu's five check marks follow it. The sculpture
+// in 3D runs as the horizon circle does and only draws another picture.
+enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis, Skulptur };
 
 // The run variant, the control panel's radio group. Its meaning depends on
 // the mode: day arc "Lauf 1 Jahr", "kontinuierlich", "1 Tag anzeigen";
@@ -262,13 +264,20 @@ struct Laufzustand {
   Tageswerte Heute;
   Wendenwerte Wenden;
   Datenwerte Daten;
+  Skulpturwerte Skulptur;
 
   Ortswahl Ort;
 };
 
-// Horizon circle or time circle.
+// Horizon circle, time circle or the sculpture, which runs as a circle.
 inline bool Kreismodus(const Laufzustand& z) {
-  return z.Eingabe.Modus == Darstellung::Horizontkreis || z.Eingabe.Modus == Darstellung::Zeitkreis;
+  return z.Eingabe.Modus == Darstellung::Horizontkreis ||
+         z.Eingabe.Modus == Darstellung::Zeitkreis || z.Eingabe.Modus == Darstellung::Skulptur;
+}
+
+// The modes whose run, data window and listing are the horizon circle's.
+inline bool HorizontkreisLauf(Darstellung modus) {
+  return modus == Darstellung::Horizontkreis || modus == Darstellung::Skulptur;
 }
 
 }  // namespace velmora

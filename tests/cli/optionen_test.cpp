@@ -249,6 +249,78 @@ TEST(RenderOptionen, AnsichtEinUndAus) {
   EXPECT_EQ(StapelOptionenLesen({"--globe", "off"}, liste), "unbekannte Option: --globe");
 }
 
+// The sculpture's view: numbers with a point within their ranges, only
+// for pictures; anything else is refused with the range in the message.
+TEST(RenderOptionen, SkulpturAnsichtInDenGrenzen) {
+  RenderOptionen o;
+  ASSERT_EQ(RenderOptionenLesen({"s.pdf", "--mode", "sculpture", "--view-azimuth", "360",
+                                 "--view-elevation", "-10", "--zoom", "2.5"},
+                                o),
+            "");
+  EXPECT_EQ(o.lauf.modus, Darstellung::Skulptur);
+  EXPECT_EQ(o.lauf.ansichtAzimut, 360.0);
+  EXPECT_EQ(o.lauf.ansichtHoehe, -10.0);
+  EXPECT_EQ(o.lauf.zoom, 2.5);
+  const StapelOptionen standard;
+  EXPECT_FALSE(standard.ansichtAzimut || standard.ansichtHoehe || standard.zoom);
+
+  struct Fall {
+    const char* option;
+    const char* wert;
+    const char* fehler;
+  };
+  const char* azimut = "Blickrichtung muss eine Zahl von 0 bis 360 (Grad) sein: ";
+  const char* hoehe = "Blickhöhe muss eine Zahl von -10 bis 90 (Grad) sein: ";
+  const char* zoom = "Vergrößerung muss eine Zahl von 0.5 bis 3 sein: ";
+  const Fall faelle[] = {
+      {"--view-azimuth", "360.5", azimut},
+      {"--view-azimuth", "-1", azimut},
+      {"--view-azimuth", "abc", azimut},
+      {"--view-azimuth", "nan", azimut},
+      {"--view-azimuth", "1e2", azimut},
+      {"--view-azimuth", "45,5", azimut},
+      {"--view-azimuth", "", azimut},
+      {"--view-azimuth", "-", azimut},
+      {"--view-elevation", "90.01", hoehe},
+      {"--view-elevation", "-10.5", hoehe},
+      {"--view-elevation", "inf", hoehe},
+      {"--zoom", "0.49", zoom},
+      {"--zoom", "3.1", zoom},
+      {"--zoom", ".", zoom},
+  };
+  for (const Fall& f : faelle) {
+    RenderOptionen r;
+    EXPECT_EQ(RenderOptionenLesen({"s.png", f.option, f.wert}, r), std::string(f.fehler) + f.wert);
+  }
+  for (const char* gut : {"0", "+12.5", ".5", "7.", "359.999"}) {
+    RenderOptionen r;
+    EXPECT_EQ(RenderOptionenLesen({"s.png", "--view-azimuth", gut}, r), "") << gut;
+  }
+  StapelOptionen liste;
+  EXPECT_EQ(StapelOptionenLesen({"--zoom", "2"}, liste), "unbekannte Option: --zoom");
+  EXPECT_EQ(BefehlszeileLesen({"--render", "s.png", "--zoom", "9"}).befehl, Befehl::Fehler);
+}
+
+TEST(RenderOptionen, Jahresdiagramme) {
+  RenderOptionen o;
+  EXPECT_FALSE(o.diagramm);
+  ASSERT_EQ(RenderOptionenLesen({"b.svg", "--chart", "analemma", "--chart-time", "9:05"}, o), "");
+  EXPECT_EQ(o.diagramm, Diagrammart::Analemma);
+  EXPECT_EQ(o.diagrammMinuten, 545);
+  for (const char* name : {"times", "azimuth", "altitude", "sunpath"}) {
+    RenderOptionen r;
+    EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart", name}, r), "") << name;
+    EXPECT_EQ(DiagrammName(*r.diagramm), std::string(name));
+  }
+  RenderOptionen falsch;
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart", "moon"}, falsch),
+            "unbekanntes Diagramm: moon");
+  EXPECT_EQ(RenderOptionenLesen({"b.png", "--chart-time", "12.00"}, falsch),
+            "Uhrzeit nicht in der Form HH:MM: 12.00");
+  StapelOptionen liste;
+  EXPECT_EQ(StapelOptionenLesen({"--chart", "times"}, liste), "unbekannte Option: --chart");
+}
+
 TEST(RenderOptionen, LaufoptionenGehenAnDenLauf) {
   RenderOptionen o;
   ASSERT_EQ(

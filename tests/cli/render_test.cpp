@@ -51,6 +51,8 @@ TEST(RenderBlind, GleichesBildWieMitJedemBild) {
       {"horizon-circle", 3, 250, 250},  // pulsing across the equator
       {"time-circle", 3, 100, 100},
       {"time-circle", 1, 3660, 365},
+      {"sculpture", 1, 120, 120},
+      {"sculpture", 3, 100, 100},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message()
@@ -207,6 +209,28 @@ TEST(RenderSpeichern, FehlschlagMeldetUndHinterlaesstNichts) {
 
 // The time circle searches its solstices in local mean time unless --time
 // says otherwise, as a user who unticks "Ortszeit" after choosing it.
+// A chart instead of a run: drawn at the size asked for, from the run
+// options; a latitude out of range is refused with a message.
+TEST(RenderDiagramm, ZeichnetOderMeldet) {
+  ASSERT_TRUE(test::EchteReihen().ok());
+  RenderOptionen o;
+  o.breite = 640;
+  o.hoehe = 400;
+  o.diagramm = Diagrammart::Sonnenstand;
+  o.lauf.breite = "-35";
+  const RenderErgebnis e = BildRendern(test::EchteReihen().reihen, o);
+  EXPECT_TRUE(e.meldungen.empty());
+  EXPECT_EQ(e.bild.size(), QSize(640, 400));
+  EXPECT_EQ(e.zeichnung.breite, 640);
+  EXPECT_GT(e.zeichnung.aufrufe.size(), 100u);
+
+  o.lauf.breite = "95";
+  const RenderErgebnis falsch = BildRendern(test::EchteReihen().reihen, o);
+  ASSERT_EQ(falsch.meldungen.size(), 1u);
+  EXPECT_EQ(falsch.meldungen[0],
+            "Bitte geben Sie eine geographische Breite zwischen -90 und 90 ein");
+}
+
 TEST(StapelZeit, ZeitkreisNimmtZeitNachDemModus) {
   const ErdReihen& reihen = test::EchteReihen().reihen;
   const auto liste = [&](const char* zeit) {

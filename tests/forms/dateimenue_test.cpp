@@ -104,6 +104,7 @@ class DateimenueTest : public ::testing::Test {
     });
     wecker->start();
     kern().LaufStarten();
+    EXPECT_TRUE(LaufAbwarten(kern()));
     delete wecker;
   }
 

@@ -1,19 +1,16 @@
-// Input that arrives while a run waits, on the offscreen platform with the
-// real Qt port. Clicks and keys enter through Qt's window-system queue, the
-// way a user's input arrives, so the port's wait can hold them back: they
-// are to be handled at the run's next message processing, as with a wait
-// that blocks.
+// Input that arrives during a run, on the offscreen platform with the real
+// Qt port, which drives the run from its timer. Clicks and keys enter
+// through Qt's window-system queue, the way a user's input arrives, and act
+// between the run's steps.
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -65,64 +62,6 @@ void TasteEinreihen(QWidget& widget, Qt::Key taste) {
   }
 }
 
-// The runs here are started outside any event loop, so a running loop
-// means the port's wait.
-bool ImWarten() {
-  return QThread::currentThread()->loopLevel() > 0;
-}
-
-// A widget that counts its paint events.
-class Malflaeche : public QWidget {
- public:
-  int gemalt = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    ++gemalt;
-    QPainter(this).fillRect(rect(), Qt::white);
-  }
-};
-
-TEST(Warten, EingabenBleibenBisZurNaechstenNachrichtenverarbeitung) {
-  QtOberflaeche ob;
-  QPushButton knopf(QStringLiteral("Knopf"));
-  knopf.resize(120, 40);
-  knopf.show();
-  Malflaeche flaeche;
-  flaeche.resize(50, 50);
-  flaeche.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&knopf));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&flaeche));
-
-  int klicks = 0;
-  QObject::connect(&knopf, &QPushButton::clicked, [&] { ++klicks; });
-  int takte = 0;
-  QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
-  takt.start(1);
-
-  // Input arrives during the wait; painting and timers go on meanwhile.
-  const int vorher = flaeche.gemalt;
-  QTimer::singleShot(0, [&] {
-    KlickEinreihen(knopf);
-    flaeche.update();
-  });
-  ob.Schlafen(40);
-  EXPECT_EQ(klicks, 0);
-  EXPECT_GT(takte, 0);
-  EXPECT_GT(flaeche.gemalt, vorher);
-
-  ob.NachrichtenVerarbeiten();
-  EXPECT_EQ(klicks, 1);
-
-  // Input that waited before the wait began waits on as well.
-  KlickEinreihen(knopf);
-  ob.Schlafen(5);
-  EXPECT_EQ(klicks, 1);
-  ob.NachrichtenVerarbeiten();
-  EXPECT_EQ(klicks, 2);
-}
-
 // The main window and the control panel past the start screen, in the
 // horizon circle mode, one year from 21 March 2014.
 class LaufMitEingaben : public ::testing::Test {
@@ -156,6 +95,7 @@ class LaufMitEingaben : public ::testing::Test {
     QObject::connect(&takt, &QTimer::timeout, jedesMal);
     takt.start(0);
     kern().LaufStarten();
+    EXPECT_TRUE(LaufAbwarten(kern()));
   }
 
   // The listing's rows: number, date, azimuths, noon altitude, times.
@@ -218,7 +158,6 @@ TEST_F(LaufMitEingaben, JederEinzelschrittGibtSeineZeile) {
         kern().PauseUmschalten();
         return;
       }
-      if (!ImWarten()) return;
       if (!gesendet) {
         gesendet = true;
         if (f.zurueck) vor->click();
@@ -251,9 +190,9 @@ int Minuten(const QString& hhmm) {
   return hhmm.left(2).toInt() * 60 + hhmm.mid(3, 2).toInt();
 }
 
-// "MEZ/UT anzeigen", chosen in its menu while the run waits before pass 5,
-// takes effect at pass 5's message processing: pass 5 has already computed
-// its times, so they change from row 6 on.
+// "MEZ/UT anzeigen", chosen in its menu during pass 4, takes effect before
+// the next step: pass 4 has already computed its times, pass 5 computes them
+// in MEZ, so they change from row 5 on.
 TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
   QAction* mez = fenster->Aktion(QStringLiteral("MEZ1"));
   ASSERT_NE(mez, nullptr);
@@ -264,7 +203,6 @@ TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
   ASSERT_NE(menue, nullptr);
 
   bool geoeffnet = false, gesendet = false;
-  // A 10 ms wait at the head of every pass.
   Lauf(18, [&] {
     if (!kern().Laeuft()) return;
     if (!geoeffnet) {
@@ -272,7 +210,7 @@ TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
       menue->popup(fenster->mapToGlobal(QPoint(20, 20)));
       menue->setActiveAction(mez);
     }
-    if (!gesendet && ImWarten() && z.Lauf.Schritt == 4) {
+    if (!gesendet && z.Lauf.Schritt == 4) {
       TasteEinreihen(*menue, Qt::Key_Return);
       gesendet = true;
     }
@@ -287,7 +225,7 @@ TEST_F(LaufMitEingaben, MenuepunktWirktAbDemRichtigenSchritt) {
   // of time scale adds an hour.
   for (std::size_t i = 1; i < 8; ++i) {
     const int sprung = Minuten(zeilen[i].at(5)) - Minuten(zeilen[i - 1].at(5));
-    if (i == 5) {
+    if (i == 4) {
       EXPECT_NEAR(sprung, 60, 5) << "Zeile " << i + 1;
     } else {
       EXPECT_NEAR(sprung, 0, 5) << "Zeile " << i + 1;

@@ -1,5 +1,5 @@
-// What the window tests share: the coefficient series and waiting for the
-// event loop.
+// What the window tests share: the coefficient series, and waiting for the
+// event loop and for a run, which the event loop drives.
 #pragma once
 
 #include <QElapsedTimer>
@@ -24,6 +24,13 @@ inline bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
     QTest::qWait(5);
   }
   return true;
+}
+
+// Lets the event loop drive the run until it has ended; false after `ms`
+// with the run still on.
+template <typename Ablauf>
+bool LaufAbwarten(const Ablauf& kern, int ms = 60000) {
+  return Warten([&] { return !kern.Laeuft(); }, ms);
 }
 
 }  // namespace velmora::test

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -77,6 +78,7 @@ class HauptfensterTest : public ::testing::Test {
     kern().ReglerPositionSetzen(20);
     QTimer::singleShot(0, fenster.get(), std::move(tun));
     kern().LaufStarten();
+    EXPECT_TRUE(LaufAbwarten(kern()));
   }
 
   Laufzustand z;
@@ -132,7 +134,7 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "Horizontbogen1", "Horizontbogen", "F3", true, true, false, true, 220},
     {1, "Horizontkreis1", "Horizontkreis", "F4", true, true, true, true, 230},
     {1, "Zeitkreis1", "Zeitkreis", "F5", true, true, false, true, 240},
-    {1, "Mond1", "---", "F6", true, true, false, false, 250},
+    {1, "Skulptur1", "Ringskulptur (3D)", "F6", true, true, false, true, 250},
     {0, "Ansicht1", "Ansicht", "", false, false, false, true, 0},
     {1, "Ausgabe1", "Bedienfeld", "Ctrl+B", false, true, true, true, 310},
     {1, "Ausgabefeld", "Ausgabefeld", "Ctrl+A", false, true, true, true, 320},
@@ -169,6 +171,12 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "Koordinaten1", "---", "", false, false, false, false, 520},
     {1, "Winkel1", "---", "", false, false, false, false, 0},
     {1, "Entfernung1", "---", "", false, false, false, false, 0},
+    {0, "Diagramme1", "Diagramme", "", false, false, false, true, 600},
+    {1, "DiagrammZeiten1", "Auf- und Untergangszeiten", "", false, false, false, true, 610},
+    {1, "DiagrammAzimut1", "Auf- und Untergangsazimut", "", false, false, false, true, 620},
+    {1, "DiagrammHoehe1", "Mittagshöhe", "", false, false, false, true, 630},
+    {1, "DiagrammAnalemma1", "Analemma", "", false, false, false, true, 640},
+    {1, "DiagrammSonnenstand1", "Sonnenstandsdiagramm", "", false, false, false, true, 650},
     {0, "Hilfe1", "Hilfe/Info", "", false, false, false, true, 0},
     {1, "Beschreibung1", "Programmbeschreibung", "", false, false, false, true, 5000},
     {1, "InhaltundIndex1", "---", "", false, false, false, false, 810},
@@ -266,6 +274,7 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
   const Fall faelle[] = {{Qt::Key_F2, Menuewahl::Tagesbogen},
                          {Qt::Key_F3, Menuewahl::Horizontbogen},
                          {Qt::Key_F5, Menuewahl::Zeitkreis},
+                         {Qt::Key_F6, Menuewahl::Skulptur},
                          {Qt::Key_F4, Menuewahl::Horizontkreis}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
@@ -288,6 +297,65 @@ TEST_F(HauptfensterTest, ModustasteAusDemBedienfeldBeendetDenLauf) {
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.pixel(bild.width() / 2, bild.height() / 2) & 0xFFFFFF, 0u);
   }
+}
+
+// The sculpture turns under the mouse, the wheel and the keys: after a run
+// the picture is drawn again at once, Home brings back the first view, and
+// during a run the view changes without stopping it.
+TEST_F(HauptfensterTest, SkulpturDrehtSichUnterDerMaus) {
+  ZeigenOhneStartbild();
+  QTest::keyClick(fenster.get(), Qt::Key_F6);
+  ASSERT_TRUE(Menuestand(z, Menuewahl::Skulptur).Checked);
+  ASSERT_EQ(z.Eingabe.Modus, Darstellung::Skulptur);
+  QTimer anhalten;
+  QObject::connect(&anhalten, &QTimer::timeout, [&] {
+    if (z.Lauf.Schritt >= 3) kern().LaufBeenden();
+  });
+  anhalten.start(0);
+  Lauf([] {});
+  anhalten.stop();
+  Bildflaeche& flaeche = fenster->Flaeche();
+  const QImage vorher = flaeche.Gezeigt().copy();
+  ASSERT_FALSE(vorher.isNull());
+
+  const auto ziehen = [&](QPoint von, QPoint nach) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, flaeche.mapToGlobal(von), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &druck);
+    QMouseEvent zug(QEvent::MouseMove, nach, flaeche.mapToGlobal(nach), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, flaeche.mapToGlobal(nach), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&flaeche, &los);
+  };
+  ziehen({400, 300}, {440, 280});
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 155);  // 40 pixels to the right: 20° on
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 15);    // 20 up: 10° lower
+  EXPECT_FALSE(flaeche.Gezeigt() == vorher);
+
+  QWheelEvent rad({400, 300}, flaeche.mapToGlobal(QPoint(400, 300)), {}, {0, 120}, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&flaeche, &rad);
+  EXPECT_DOUBLE_EQ(z.Skulptur.Ansicht.Zoom, 1.1);
+  QTest::keyClick(&flaeche, Qt::Key_Up);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 20);
+  QTest::keyClick(&flaeche, Qt::Key_Home);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 135);
+  EXPECT_EQ(z.Skulptur.Ansicht.Hoehe, 25);
+  EXPECT_EQ(z.Skulptur.Ansicht.Zoom, 1);
+  EXPECT_TRUE(flaeche.Gezeigt() == vorher);
+
+  // During a run: the view turns, the run goes on.
+  bool gezogen = false;
+  Lauf([&] {
+    ziehen({400, 300}, {380, 300});
+    gezogen = true;
+    QTimer::singleShot(30, [&] { kern().LaufBeenden(); });
+  });
+  EXPECT_TRUE(gezogen);
+  EXPECT_EQ(z.Skulptur.Ansicht.Azimut, 125);
+  EXPECT_GT(z.Lauf.Schritt, 1);
 }
 
 // A focused edit does not keep the menu's keys for itself.
@@ -435,9 +503,8 @@ TEST_F(HauptfensterTest, BildFolgtDerFenstergroesse) {
 
 // --- Closing --------------------------------------------------------------------
 
-// A close during a run stops it; the window closes only once the run loop
-// has returned. A "Start" in the same message processing does not keep the
-// program alive.
+// A close during a run ends it at once and the window closes. A "Start"
+// right after the close does not keep the program alive.
 TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
   struct Fall {
     const char* name;
@@ -452,19 +519,21 @@ TEST_F(HauptfensterTest, SchliessenWaehrendEinesLaufs) {
     ZeigenOhneStartbild();
     bool geprueft = false;
     Lauf([&] {
+      ASSERT_TRUE(kern().Laeuft());
       if (f.ueberBeenden) {
         Aktion("Beenden1")->trigger();
       } else {
-        EXPECT_FALSE(fenster->close());
+        EXPECT_TRUE(fenster->close());
       }
-      EXPECT_TRUE(fenster->isVisible());
+      EXPECT_FALSE(fenster->isVisible());
+      EXPECT_FALSE(kern().Laeuft());
       EXPECT_TRUE(z.Steuerung.StopAngefordert);
       if (f.nochmalStart) kern().LaufStarten();
       geprueft = true;
     });
     EXPECT_TRUE(geprueft);
     EXPECT_FALSE(kern().Laeuft());
-    EXPECT_TRUE(Warten([&] { return !fenster->isVisible(); }));
+    EXPECT_FALSE(fenster->isVisible());
     EXPECT_LT(z.Lauf.Schritt, z.Lauf.Schrittzahl);
   }
 }
@@ -546,31 +615,35 @@ TEST_F(HauptfensterTest, F1AufEinemMenuepunktOeffnetDieHilfeAnSeinemKontext) {
 
 // --- The port -------------------------------------------------------------------
 
-TEST(QtOberflaeche, SchlafenLaesstEingabenUndVerzoegertesLoeschenLaufen) {
+// The port resumes the run from its timer after the asked wait, and not
+// while a modal window is open.
+TEST(QtOberflaeche, TaktNachDerWartezeitUndNichtUnterEinemModalenFenster) {
   QtOberflaeche ob;
-  bool gelaufen = false;
-  QTimer::singleShot(0, [&] { gelaufen = true; });
-  ob.Schlafen(30);
-  EXPECT_TRUE(gelaufen);
+  ASSERT_TRUE(ob.Getaktet());
+  int takte = 0;
+  ob.fenster.takt = [&] { ++takte; };
+  QElapsedTimer uhr;
+  uhr.start();
+  ob.TaktAnfordern(30);
+  ASSERT_TRUE(Warten([&] { return takte == 1; }));
+  EXPECT_GE(uhr.elapsed(), 29);
 
-  // A handler in the run's message processing deletes a window later; the
-  // deletion does not wait for the run's end.
-  QPointer<QObject> objekt = new QObject;
-  QTimer::singleShot(0, [&] { objekt->deleteLater(); });
-  QEventLoop ebene;  // the run is itself called from a handler
-  QTimer::singleShot(0, &ebene, [&] {
-    ob.NachrichtenVerarbeiten();
-    ob.NachrichtenVerarbeiten();
-    EXPECT_TRUE(objekt.isNull());
-    ebene.quit();
+  QDialog modal;
+  modal.setModal(true);
+  QTimer::singleShot(0, [&] { ob.TaktAnfordern(0); });
+  QTimer::singleShot(100, &modal, [&] {
+    EXPECT_EQ(takte, 1);
+    modal.reject();
   });
-  ebene.exec();
+  modal.exec();
+  EXPECT_TRUE(Warten([&] { return takte == 2; }));
   EXPECT_LE(ob.Uhrzeit(), ob.Uhrzeit());
 }
 
 TEST(QtOberflaeche, OhneFensterGeschiehtNichts) {
   QtOberflaeche ob;
-  ob.NachrichtenVerarbeiten();
+  ob.TaktAnfordern(0);
+  QTest::qWait(5);
   ob.BildLoeschen();
   ob.BildZeigen();
   ob.WeiterPlatzieren(1, 2);

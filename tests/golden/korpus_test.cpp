@@ -29,6 +29,7 @@
 #include "run/startzustand.h"
 #include "scene/aufzeichnung.h"
 #include "scene/bilder.h"
+#include "scene/diagramme.h"
 #include "scene/geometrie.h"
 #include "testhilfe/tabellenzone.h"
 
@@ -112,6 +113,8 @@ const Listenfall kListen[] = {
     {"fehler_jahr", "--mode time-circle --date 5000-01-01"},
     {"fehler_text", "--mode horizon-circle --latitude abc"},
     {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
+    {"sk1", "--mode sculpture --variant 1 --latitude -33.9 --longitude -18.4"},
+    {"sk3", "--mode sculpture --variant 3 --latitude 60 --csv"},
     // Places and their zones' clocks (zones from fixed tables, below).
     {"tb1_ort_berlin_zone", "--mode day-arc --variant 1 --place Berlin --time zone"},
     {"tb1_ort_muenchen_utc", "--mode day-arc --variant 1 --place muenchen"},
@@ -259,6 +262,9 @@ const Bildfall kBilder[] = {
      false},
     {"hk1_aequator", "--mode horizon-circle --variant 1 --latitude 1", 1280, 1024, 60, "t", false},
     {"hk1_schmal", "--mode horizon-circle --variant 1 --latitude 45", 600, 1000, 30, "", false},
+    {"sk1", "--mode sculpture --variant 1", 1280, 1024, 92, "", false},
+    {"sk2", "--mode sculpture --variant 2 --latitude 20", 1920, 1080, 2, "g", false},
+    {"sk3", "--mode sculpture --variant 3 --latitude 80", 800, 600, 100, "", false},
 };
 
 void PrintTo(const Bildfall& f, std::ostream* aus) {
@@ -309,6 +315,50 @@ std::string Bild(const Bildfall& f) {
   Umschalten(kern, f.menue);
   kern.LaufStarten();
   return std::to_string(ob.bild.size()) + " calls\n" + ob.daten + "\n" + Beschreibung(ob.bild);
+}
+
+// --- Year charts -----------------------------------------------------------------
+
+struct Diagrammfall {
+  const char* name;
+  const char* argumente;  // run options as for --listing
+  Diagrammart art;
+  int32_t breite, hoehe;
+  int32_t minuten;  // the analemma's clock time
+};
+
+// Each chart once: summer-time jumps, polar day and night, the southern
+// hemisphere with azimuths from the north, another clock time and year.
+const Diagrammfall kDiagramme[] = {
+    {"diagramm_zeiten", "--time cet --summer-time", Diagrammart::Zeiten, 1280, 1024, 720},
+    {"diagramm_azimut_polar", "--latitude 70 --longitude 0", Diagrammart::Azimut, 1280, 1024, 720},
+    {"diagramm_mittagshoehe_sued", "--latitude -35 --longitude 0 --azimuth-reference north",
+     Diagrammart::Mittagshoehe, 1024, 768, 720},
+    {"diagramm_analemma", "--time cet --date 2024-05-05", Diagrammart::Analemma, 1280, 1024, 540},
+    {"diagramm_sonnenstand_polar", "--latitude 70 --longitude 0 --time lmt",
+     Diagrammart::Sonnenstand, 1920, 1080, 720},
+};
+
+void PrintTo(const Diagrammfall& f, std::ostream* aus) {
+  *aus << f.argumente;
+}
+
+std::string Diagramm(const Diagrammfall& f) {
+  Laufzustand z = Startzustand(f.breite, f.hoehe, ',', false);
+  Sonnenrechner sonne(Reihen());
+  Aufzeichnung l;
+  BildOberflaeche ob(l, f.breite, f.hoehe, 1);
+  Bilder szene(z, l, ob);
+  Kern kern(z, sonne, ob, szene);
+  ob.kern = &kern;
+  StapelOptionen opt;
+  EXPECT_EQ(StapelOptionenLesen(Worte(f.argumente), opt), "") << f.name;
+  LaufEinstellen(kern, opt);
+  DiagrammEinstellungen e = DiagrammEinstellungenAus(z, kern.Feld());
+  e.AnalemmaMinuten = f.minuten;
+  Aufzeichnung bild;
+  DiagrammZeichnen(bild, DiagrammdatenRechnen(sonne, e, f.art), f.breite, f.hoehe);
+  return std::to_string(bild.aufrufe.size()) + " calls\n" + Beschreibung(bild.aufrufe);
 }
 
 // --- The files -------------------------------------------------------------------
@@ -379,6 +429,14 @@ TEST_P(BilderKorpus, WieGepinnt) {
   Vergleichen(kBilderOrdner + GetParam().name + ".txt", Bild(GetParam()));
 }
 
+class DiagrammKorpus : public testing::TestWithParam<Diagrammfall> {};
+
+TEST_P(DiagrammKorpus, WieGepinnt) {
+  Vergleichen(kBilderOrdner + GetParam().name + ".txt", Diagramm(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Korpus, DiagrammKorpus, testing::ValuesIn(kDiagramme),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Korpus, ListenKorpus, testing::ValuesIn(kListen),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Korpus, BilderKorpus, testing::ValuesIn(kBilder),

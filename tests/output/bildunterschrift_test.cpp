@@ -37,6 +37,9 @@ TEST(Bildunterschrift, ModusOrtDatumZeitUndStandardhoehe) {
        },
        "Tagesbogen · Breite 53,5° N, Länge 10° O · Startdatum 2014 - 3 - 21 · Zeit (MEZ) · "
        "Standardhöhe 0,00° (A/U Mp So. ohne Refraktion)"},
+      {"Ringskulptur", [](Laufzustand& z) { z.Eingabe.Modus = Darstellung::Skulptur; },
+       "Ringskulptur (3D) · Breite 53,5° N, Länge 10° O · Startdatum 2014 - 3 - 21 · Zeit (UT) · "
+       "Standardhöhe -0,83° (Auf/-Untergang \"normal\")"},
       {"Startbild", [](Laufzustand& z) { z.Steuerung.StartbildAktiv = true; }, "Startbild"},
   };
   for (const Fall& f : faelle) {

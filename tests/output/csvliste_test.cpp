@@ -31,14 +31,13 @@ Laufzustand Zustand(bool zeitkreis, int laufart, char trenner) {
   return z;
 }
 
-// Day rows in both decimal separators: the CSV is the same.
+// Day rows in both decimal separators: the CSV is the same, and each row
+// carries the clock and azimuth reference it was written in.
 TEST(CsvListe, TageszeilenRundreise) {
   for (const char trenner : {',', '.'}) {
     SCOPED_TRACE(std::string("Trenner ") + trenner);
     Laufzustand z = Zustand(false, 1, trenner);
-    const std::vector<std::string> kopf = Listenkopf(z);
-    ASSERT_EQ(ListenartAusKopf(kopf), Listenart::Tage);
-    std::vector<std::string> zeilen;
+    std::vector<Listenzeile> zeilen;
     struct Tag {
       int32_t jahr, monat;
       double tag;
@@ -57,23 +56,30 @@ TEST(CsvListe, TageszeilenRundreise) {
       z.Heute.AzimutAufgang = t.auf;
       z.Heute.AzimutUntergang = t.unter;
       z.Heute.Mittagshoehe = t.hoehe;
-      z.Heute.ZeitTextAufgang = "03:41";
-      z.Heute.ZeitTextUntergang = "20:12";
+      z.Heute.ZeitAufgang = (3 * 60 + 41.2) / 1440;     // 03:41
+      z.Heute.ZeitUntergang = (20 * 60 + 12.2) / 1440;  // 20:12
+      // The clock and azimuth reference change before the third row.
+      if (i == 2) {
+        z.Eingabe.Uhr = {Zeitskala::Mez, false, true};
+        z.Eingabe.Azimut = Azimutbezug::NordSued;
+      }
       Datenausgabefeld(z);
-      zeilen.push_back(*DatenausgabeMemo(z, static_cast<int32_t>(i + 1)));
+      zeilen.push_back(*ListenzeileAus(z, static_cast<int32_t>(i + 1)));
+      EXPECT_EQ(ListenzeileText(zeilen.back(), trenner), *DatenausgabeMemo(z, int32_t(i + 1)));
     }
+    EXPECT_EQ(ListenzeileText(zeilen[0], trenner), std::string("1\t2014 - 6 - 21\t-133") + trenner +
+                                                       "46\t133" + trenner + "50\t60" + trenner +
+                                                       "12\t03:41\t20:12");
 
-    // The clock and azimuth reference change before the third row.
-    zeilen.insert(zeilen.begin() + 2, {AbHierUhr("MEZ/MESZ"), AbHierAzimut("N")});
     bool gueltig = false;
-    const auto csv = CsvLesen(ListeAlsCsv(kopf, zeilen, trenner, {"UT", "S"}), &gueltig);
+    const auto csv = CsvLesen(ListeAlsCsv(Listenart::Tage, zeilen), &gueltig);
     EXPECT_TRUE(gueltig);
     const std::vector<std::vector<std::string>> erwartet = {
         {"Nummer", "Datum", "AzimutAuf", "AzimutUnt", "MittHoehe", "ZeitAuf", "ZeitUnt", "Uhr",
          "Azimutbezug"},
         {"1", "2014-06-21", "-133.46", "133.50", "60.12", "03:41", "20:12", "UT", "S"},
         {"2", "-0500-12-01", "0.00", "0.00", "-5.30", "", "", "UT", "S"},
-        {"3", "+12345-01-09", "0.00", "10.00", "0.00", "03:41", "20:12", "MEZ/MESZ", "N"},
+        {"3", "+12345-01-09", "180.00", "190.00", "0.00", "03:41", "20:12", "MEZ/MESZ", "N"},
     };
     EXPECT_EQ(csv, erwartet);
   }
@@ -99,24 +105,23 @@ TEST(CsvListe, BreitenzeilenRundreise) {
     SCOPED_TRACE(f.zeitkreis ? "Zeitkreis" : "Horizontkreis");
     Laufzustand z = Zustand(f.zeitkreis, 3, ',');
     z.Eingabe.GeoBreite = -12.5;
+    z.Eingabe.Uhr.Ortszeit = f.zeitkreis;
     // Time-circle angles of 04:00, 20:00, 08:00, 16:00 are 120, -120, 60, -60.
     z.Wenden.JuniAufgang = f.zeitkreis ? 120 : -120;
     z.Wenden.JuniUntergang = f.zeitkreis ? -120 : 120;
     z.Wenden.DezemberAufgang = f.zeitkreis ? 60 : -60;
     z.Wenden.DezemberUntergang = f.zeitkreis ? -60 : 60;
     Datenausgabefeld(z);
-    const auto kopf = Listenkopf(z);
-    const auto csv = CsvLesen(ListeAlsCsv(kopf, {*DatenausgabeMemo(z, 7)}, ',', {"OZ", "S"}));
+    const Listenzeile zeile = *ListenzeileAus(z, 7);
+    const auto csv = CsvLesen(ListeAlsCsv(zeile.Art, {zeile}));
     ASSERT_EQ(csv.size(), 2u);
     EXPECT_EQ(csv[0], f.spalten);
     EXPECT_EQ(csv[1], f.zeile);
   }
 }
 
-TEST(CsvListe, OhneSpaltenzeileKeinKopf) {
-  EXPECT_EQ(ListenartAusKopf({kKeineDatenausgabe}), Listenart::Keine);
-  EXPECT_EQ(ListenartAusKopf({}), Listenart::Keine);
-  EXPECT_EQ(ListeAlsCsv({kKeineDatenausgabe}, {}, ',', {}), "");
+TEST(CsvListe, OhneZeilenKeinKopf) {
+  EXPECT_EQ(ListeAlsCsv(Listenart::Keine, {}), "");
 }
 
 // Fields that need quoting survive the round trip unchanged; others stay
@@ -125,9 +130,9 @@ TEST(CsvListe, FelderNachRfc4180) {
   const std::vector<std::string> felder = {
       "schlicht", "mit, Komma", "mit \"Anführung\"", "zwei\nZeilen", "CR\rallein", "", "\"", ","};
   std::string zeile;
-  for (std::size_t i = 0; i < felder.size(); ++i) zeile += (i ? "\t" : "") + felder[i];
+  for (std::size_t i = 0; i < felder.size(); ++i) zeile += (i ? "," : "") + CsvFeld(felder[i]);
   bool gueltig = false;
-  const auto csv = CsvLesen(ListeAlsCsv({}, {zeile}, '.', {}), &gueltig);
+  const auto csv = CsvLesen(zeile + "\n", &gueltig);
   EXPECT_TRUE(gueltig);
   ASSERT_EQ(csv.size(), 1u);
   EXPECT_EQ(csv[0], felder);
@@ -135,25 +140,18 @@ TEST(CsvListe, FelderNachRfc4180) {
   EXPECT_EQ(CsvFeld("a,b"), "\"a,b\"");
 }
 
-TEST(CsvListe, WerteUmgesetzt) {
+TEST(CsvListe, IsoDatum) {
   struct Fall {
-    const char* feld;
-    char trenner;
-    const char* csv;
+    int32_t jahr, monat;
+    double tag;
+    const char* iso;
   };
   const Fall faelle[] = {
-      {"2014 - 3 - 21", ',', "2014-03-21"},
-      {"0 - 1 - 1", '.', "0000-01-01"},
-      {"2014 - 6 - 21,5", ',', "2014-06-21.5"},
-      {"-91,36", ',', "-91.36"},
-      {"-91.36", '.', "-91.36"},
-      {"05:21", ',', "05:21"},
-      {"1,2,3", ',', "1,2,3"},  // not a number: left alone
-      {"2014 - x - 21", ',', "2014 - x - 21"},
-      {"-", ',', "-"},
+      {2014, 3, 21, "2014-03-21"},  {0, 1, 1, "0000-01-01"},       {2014, 6, 21.5, "2014-06-21.5"},
+      {-500, 12, 1, "-0500-12-01"}, {12345, 1, 9, "+12345-01-09"}, {-12345, 1, 9, "-12345-01-09"},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(CsvWert(f.feld, f.trenner), f.csv) << f.feld;
+    EXPECT_EQ(IsoDatum(f.jahr, f.monat, f.tag), f.iso) << f.iso;
   }
 }
 

@@ -191,6 +191,8 @@ TEST(Datenfenster, TageswerteAuchOhneAufUndUntergang) {
     z.Heute.Mittagshoehe = f.hoehe;
     z.Heute.ZeitTextAufgang = "05:21";
     z.Heute.ZeitTextUntergang = "17:35";
+    z.Heute.ZeitAufgang = (5 * 60 + 21.2) / 1440;
+    z.Heute.ZeitUntergang = (17 * 60 + 35.2) / 1440;
     Schreiben(z);
     const auto& d = z.Daten.Datenfenster;
     EXPECT_EQ(d.LabelDatum, "2014 - 3 - 21");

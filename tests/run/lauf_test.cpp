@@ -3,7 +3,10 @@
 // check and "&Start" during a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -235,7 +238,7 @@ TEST_F(LaufTest, EinstellungswechselImLaufStehtInDerListe) {
   EXPECT_EQ(port.zeilen[2], "ab hier: Zeiten in MEZ");
   EXPECT_EQ(port.zeilen[3], "ab hier: Azimut von Nord");
   EXPECT_EQ(port.zeilen[6], "ab hier: Zeiten in OZ");
-  const std::string csv = ListeAlsCsv(Listenart::Tage, port.zeilen, ',', z.Lauf.ListeAnfang);
+  const std::string csv = ListeAlsCsv(Listenart::Tage, port.werte);
   std::vector<std::string> bezug;
   std::istringstream ein(csv);
   for (std::string zeile; std::getline(ein, zeile);) {
@@ -279,6 +282,43 @@ TEST_F(LaufTest, PauseUndEinzelschrittImJahreslauf) {
   EXPECT_FALSE(vorImPause);
   EXPECT_FALSE(kern.Feld().EinzelEnabled);
   EXPECT_FALSE(kern.Feld().VorEnabled);
+}
+
+// The same clicks at the same halts give the same listing when a clock
+// drives the run: "Start" returns at the first halt, and each tick goes on
+// to the next one. A day waits as the speed asks (50 ms at the preset), a
+// paused pass 10 ms more.
+TEST_F(LaufTest, AmTaktWieInDerSchleife) {
+  port.getaktet = true;
+  Start();
+  ASSERT_TRUE(kern.Laeuft());
+  ASSERT_EQ(port.angefordert, std::vector<int>{50});
+  const auto halt = [](int durchgang, Punkt p) { return 2 * durchgang - (p == Punkt::Mitte); };
+  const std::map<int, std::function<void()>> klicks = {
+      {halt(3, Punkt::Ende), [this] { kern.PauseUmschalten(); }},
+      {halt(6, Punkt::Mitte), [this] { kern.EinzelschrittAnfordern(); }},
+      {halt(8, Punkt::Ende), [this] { kern.EinzelschrittAnfordern(); }},
+      {halt(10, Punkt::Ende), [this] { kern.PauseUmschalten(); }},
+      {halt(12, Punkt::Ende), [this] { kern.LaufBeenden(); }}};
+  int nachrichten = 0;
+  for (int takt = 0; kern.Laeuft(); ++takt) {
+    ASSERT_LT(takt, 1000);
+    if (port.angefordert.back() == 0) {
+      const auto klick = klicks.find(++nachrichten);
+      if (klick != klicks.end()) klick->second();
+    }
+    kern.Takt();
+  }
+  EXPECT_EQ(port.aufrufe, 0);  // no message processing of its own
+  ASSERT_EQ(port.zeilen.size(), 7u);
+  for (std::size_t i = 0; i < port.zeilen.size(); ++i) {
+    EXPECT_EQ(Nummer(port.zeilen[i]), std::to_string(i + 1)) << i;
+  }
+  EXPECT_EQ(Datum(port.zeilen.back()), "2014 - 3 - 27");
+  EXPECT_EQ(szene.n["Kreisbild"], 12);
+  EXPECT_EQ(port.Gezeigt(), 11);
+  EXPECT_EQ(std::count(port.angefordert.begin(), port.angefordert.end(), 50), 12);
+  EXPECT_EQ(std::count(port.angefordert.begin(), port.angefordert.end(), 10), 7);
 }
 
 TEST_F(LaufTest, EinTagAnzeigenPausiertSichUndGehtMitZurueckRueckwaerts) {

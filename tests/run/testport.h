@@ -71,6 +71,7 @@ class TestOberflaeche : public Oberflaeche {
   std::vector<Meldung> meldungen;
   std::vector<std::string> kopf;    // the memo's lines as last replaced
   std::vector<std::string> zeilen;  // lines appended since then
+  std::vector<Listenzeile> werte;   // the rows among them as records
   int memoGesetzt = 0;
   std::vector<std::string> bild;  // "loeschen" and "zeigen" in order
   int datenfensterGezeigt = 0;
@@ -79,7 +80,15 @@ class TestOberflaeche : public Oberflaeche {
   int Gezeigt() const { return static_cast<int>(std::count(bild.begin(), bild.end(), "zeigen")); }
   double SekundenSeit(double zeitpunkt) const { return (uhr - zeitpunkt) * 86400.0; }
 
+  // --- A port with its own clock ----------------------------------------------
+  // With `getaktet` the run stops at each halt and the test resumes it
+  // (Kern::Takt); the waits asked for are recorded.
+  bool getaktet = false;
+  std::vector<int> angefordert;
+
   // --- Oberflaeche ------------------------------------------------------------
+  bool Getaktet() const override { return getaktet; }
+  void TaktAnfordern(int ms) override { angefordert.push_back(ms); }
   void NachrichtenVerarbeiten() override {
     ++aufrufe;
     ++tiefe;
@@ -118,8 +127,13 @@ class TestOberflaeche : public Oberflaeche {
     ++memoGesetzt;
     kopf = z;
     zeilen.clear();
+    werte.clear();
   }
   void MemoAnfuegen(const std::string& zeile) override { zeilen.push_back(zeile); }
+  void ZeileAnfuegen(const Listenzeile& zeile, const std::string& text) override {
+    werte.push_back(zeile);
+    zeilen.push_back(text);
+  }
   void MemoBreite(int32_t breite) override { memoBreite = breite; }
   void MemoSichtbar(bool) override {}
   void BedienfeldSichtbar(bool sichtbar) override { bedienfeldSichtbar = sichtbar; }

@@ -50,7 +50,10 @@ class BildTest : public testing::Test {
     l.SchriftFarbe(clWhite);
   }
   void Fenster(int32_t breite, int32_t hoehe) { MetrikenFuerGroesse(z, breite, hoehe); }
+  // A day as the astronomy reports it; without rise and set its azimuths
+  // are 0.
   void Tag(double aufgang, double untergang, double mittagshoehe) {
+    z.Heute.GehtAufUndUnter = aufgang != 0 && untergang != 0;
     z.Heute.AzimutAufgang = aufgang;
     z.Heute.AzimutUntergang = untergang;
     z.Heute.Mittagshoehe = mittagshoehe;

@@ -11,9 +11,14 @@ namespace velmora {
 
 namespace {
 
-std::string Kandidaten(const Ortssuche& s) {
+std::string Liste(const std::vector<const Ort*>& orte) {
   std::string text;
-  for (const Ort* o : s.kandidaten) text += (text.empty() ? "" : ", ") + OrtMitLand(*o);
+  for (const Ort* o : orte) text += (text.empty() ? "" : ", ") + OrtMitLand(*o);
+  return text;
+}
+
+std::string Kandidaten(const Ortssuche& s) {
+  std::string text = Liste(s.kandidaten);
   if (s.anzahl > s.kandidaten.size()) {
     text += " und " + std::to_string(s.anzahl - s.kandidaten.size()) + " weitere";
   }
@@ -27,7 +32,8 @@ std::string OrtAufloesen(StapelOptionen& opt, const std::filesystem::path& progr
   const Ortsliste orte(std::move(liste.orte));
   const Ortssuche s = orte.Finden(opt.ort);
   if (s.ort == nullptr && s.anzahl == 0) {
-    return "Kein Ort der Ortsliste heißt \"" + opt.ort + "\" oder beginnt so.";
+    const std::string kein = "Kein Ort der Ortsliste heißt \"" + opt.ort + "\" oder beginnt so.";
+    return s.aehnlich.empty() ? kein : kein + " Ähnlich: " + Liste(s.aehnlich) + ".";
   }
   if (s.ort == nullptr) {
     return "Der Ort \"" + opt.ort + "\" ist nicht eindeutig: " + Kandidaten(s) +

@@ -322,7 +322,23 @@ Ortssuche Ortsliste::Finden(std::string_view name, std::size_t hoechstens) const
   ergebnis.anzahl = treffer.size();
   ergebnis.kandidaten.assign(treffer.begin(),
                              treffer.begin() + std::min(treffer.size(), hoechstens));
+  if (treffer.empty()) ergebnis.aehnlich = Enthaltend(such, hoechstens);
   return ergebnis;
+}
+
+std::vector<const Ort*> Ortsliste::Enthaltend(const std::string& such,
+                                              std::size_t hoechstens) const {
+  std::vector<const Ort*> orte;
+  for (std::size_t i = 0; i < orte_.size() && orte.size() < hoechstens && !such.empty(); ++i) {
+    const Schluessel& s = schluessel_[i];
+    for (const std::string* k : {&s.name, &s.nameUe, &s.anders, &s.andersUe}) {
+      if (k->find(such) != std::string::npos) {
+        orte.push_back(&orte_[i]);
+        break;
+      }
+    }
+  }
+  return orte;
 }
 
 const Ort* Ortsliste::Genau(std::string_view name, std::string_view land) const {

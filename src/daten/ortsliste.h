@@ -78,6 +78,9 @@ struct Ortssuche {
   const Ort* ort = nullptr;            // the one place meant, if there is one
   std::vector<const Ort*> kandidaten;  // otherwise the places that fit, best known first
   std::size_t anzahl = 0;              // how many fit in all
+  // When none fits: up to `hoechstens` places whose name holds the text
+  // elsewhere ("burg" → Hamburg, Magdeburg), as suggestions.
+  std::vector<const Ort*> aehnlich;
 };
 
 class Ortsliste {
@@ -97,13 +100,16 @@ class Ortsliste {
   // The place meant by `name`: the one whose name it is (ignoring case and
   // accents), or else the only one whose name begins with it. "Valencia,
   // VE" picks by country where names repeat. Otherwise no place, and up to
-  // `hoechstens` candidates.
+  // `hoechstens` candidates, or suggestions when none fits.
   Ortssuche Finden(std::string_view name, std::size_t hoechstens = 10) const;
 
   // The place with exactly this name and country, if any.
   const Ort* Genau(std::string_view name, std::string_view land) const;
 
  private:
+  // The places, best known first, whose search form holds `such`.
+  std::vector<const Ort*> Enthaltend(const std::string& such, std::size_t hoechstens) const;
+
   struct Schluessel {
     std::string name, nameUe, anders, andersUe;
   };

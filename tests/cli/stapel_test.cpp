@@ -474,7 +474,13 @@ TEST(Stapel, OrteAuflistenUndWaehlen) {
   } fehler[] = {
       {"--listing --place Ber",
        "velmora: Der Ort \"Ber\" ist nicht eindeutig: Berlin (DE), Bern (CH),"},
-      {"--listing --place Atlantis", "velmora: Kein Ort der Ortsliste heißt \"Atlantis\""},
+      {"--listing --place Atlantis",
+       "velmora: Kein Ort der Ortsliste heißt \"Atlantis\" oder "
+       "beginnt so.\n"},
+      {"--listing --place Nuernburg", "velmora: Kein Ort der Ortsliste heißt \"Nuernburg\""},
+      {"--listing --place kirchen",
+       "velmora: Kein Ort der Ortsliste heißt \"kirchen\" oder beginnt so. Ähnlich: "
+       "Gelsenkirchen (DE)"},
       {"--listing --place Valencia",
        "velmora: Der Ort \"Valencia\" ist nicht eindeutig: Valencia (VE), Valencia (ES)."},
       {"--listing --zone Europe/Nirgendwo", "velmora: Die Zeitzone \"Europe/Nirgendwo\" kennt"},

@@ -87,6 +87,17 @@ TEST(Ortsliste, FindenGenauEindeutigMehrdeutig) {
     EXPECT_EQ(s.anzahl, f.anzahl);
   }
   EXPECT_EQ(Beispiel().Finden("Be", 2).kandidaten.size(), 2u);
+
+  // Nothing begins so: places holding the text elsewhere are suggested,
+  // none is chosen.
+  const Ortssuche heim = Beispiel().Finden("heim");
+  EXPECT_EQ(heim.ort, nullptr);
+  EXPECT_EQ(heim.anzahl, 0u);
+  EXPECT_EQ(Namen(heim.aehnlich), (std::vector<std::string>{"Mülheim (Ruhr) (DE)"}));
+  EXPECT_EQ(Namen(Beispiel().Finden("stadt").aehnlich),
+            (std::vector<std::string>{"Mexiko-Stadt (MX)"}));
+  EXPECT_TRUE(Beispiel().Finden("Atlantis").aehnlich.empty());
+  EXPECT_TRUE(Beispiel().Finden("Ber").aehnlich.empty());
 }
 
 TEST(Ortsliste, GeliefertDatei) {

@@ -1,16 +1,17 @@
 // Velmora: without arguments the windowed program, with options a
 // command-line tool that needs no display.
-#include "app/programmpfad.h"
-#include "astro/erdreihen.h"
-#include "cli/optionen.h"
-#include "cli/render.h"
-#include "cli/stapel.h"
-#include "forms/anwendung.h"
-
 #include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "app/programmpfad.h"
+#include "astro/erdreihen.h"
+#include "cli/optionen.h"
+#include "cli/ortwahl.h"
+#include "cli/render.h"
+#include "cli/stapel.h"
+#include "forms/anwendung.h"
 
 namespace {
 
@@ -41,10 +42,23 @@ int main(int argc, char** argv) {
     case Befehl::Fehler:
       std::cerr << "velmora: " << befehl.fehler << "\n\n" << kHilfe;
       return 2;
+    case Befehl::Orte:
+      return OrteAuflisten(befehl.ortsanfang, ProgrammOrdner(argc > 0 ? argv[0] : nullptr),
+                           std::cout, std::cerr);
     case Befehl::Fenster:
     case Befehl::Liste:
     case Befehl::Render:
       break;
+  }
+  // A place or zone the batch run cannot find is a wrong argument.
+  if (befehl.befehl != Befehl::Fenster) {
+    StapelOptionen& lauf = befehl.befehl == Befehl::Liste ? befehl.liste : befehl.render.lauf;
+    const std::string fehler =
+        OrtUndZoneAufloesen(lauf, ProgrammOrdner(argc > 0 ? argv[0] : nullptr));
+    if (!fehler.empty()) {
+      std::cerr << "velmora: " << fehler << "\n";
+      return 2;
+    }
   }
 
   // The coefficient file comes first: without it nothing can be computed.

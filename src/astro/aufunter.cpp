@@ -127,6 +127,26 @@ void VomAequator(double phi, double& auf, double& unter) {
   if (unter > 180) unter -= 180.0;
 }
 
+// The clock's reading of an event: its day fraction in the chosen scale,
+// its text, whether that is a summer time (MESZ), and with a zone the
+// abbreviation in force. The event's own instant in UT decides.
+struct Uhrzeit {
+  double m;
+  std::string text;
+  bool sommer = false;
+  std::string kuerzel;
+};
+
+Uhrzeit Ablesen(const AufUnterEingabe& ein, double jd, const Ereignis& e) {
+  if (ein.Zone != nullptr) {
+    const double zeitpunkt = jd + e.ut;
+    const double m = TagesbruchNormieren(e.ut + ein.Zone->Stand(zeitpunkt).Versatz / 86400.0);
+    return {m, ZeitText(m), false, ZonenKuerzel(*ein.Zone, zeitpunkt)};
+  }
+  const bool sommer = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit && IstSommerzeit(jd + e.ut);
+  return {e.m, ZeitText(Uhrbruch(e.m, sommer)), sommer, {}};
+}
+
 // Transit, rise and set: day fractions, texts and summer-time flags.
 void ZeitenEintragen(AufUnterErgebnis& erg, const double (&m)[kEreignisse],
                      std::string (&text)[kEreignisse], const bool (&sommer)[kEreignisse]) {
@@ -177,18 +197,19 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   if (o.alpha[1] > 350 && o.alpha[2] < 10) o.alpha[2] += 360.0;
 
   const double deltaT = DeltaT(jd);
-  const bool sommerzeitRegel = ein.Sommerzeit && ein.MEZ && !ein.Ortszeit;
   double azimut[kEreignisse] = {0, 0, 0};
   std::string text[kEreignisse];
+  std::string kuerzel[kEreignisse];
   bool sommer[kEreignisse] = {false, false, false};
   const int ereignisse = aufUnter ? kEreignisse : kKulmination + 1;
   for (int i = 0; i < ereignisse; ++i) {
     const Ereignis e = Korrigiert(ein, o, theta0, deltaT, static_cast<Ereignisart>(i), m[i]);
     if (i == kKulmination) erg.Mittagshoehe = e.hoehe;
-    m[i] = e.m;
-    // The event's instant in UT decides whether the clock shows summer time.
-    sommer[i] = sommerzeitRegel && IstSommerzeit(jd + e.ut);
-    text[i] = ZeitText(Uhrbruch(m[i], sommer[i]));
+    Uhrzeit uhr = Ablesen(ein, jd, e);
+    m[i] = uhr.m;
+    sommer[i] = uhr.sommer;
+    text[i] = std::move(uhr.text);
+    kuerzel[i] = std::move(uhr.kuerzel);
     azimut[i] = e.azimut;
   }
 
@@ -197,6 +218,9 @@ AufUnterErgebnis AufUnterRechnen(Sonnenrechner& sonne, const AufUnterEingabe& ei
   VomAequator(phi, auf, unter);
 
   ZeitenEintragen(erg, m, text, sommer);
+  erg.KuerzelKulmination = std::move(kuerzel[kKulmination]);
+  erg.KuerzelAufgang = std::move(kuerzel[kAufgang]);
+  erg.KuerzelUntergang = std::move(kuerzel[kUntergang]);
   erg.AzimutAufgang = auf;
   erg.AzimutUntergang = unter;
   return erg;
@@ -208,6 +232,8 @@ void AufUnterFolge::Merken(AufUnterErgebnis e) {
     e.ZeitTextUntergang = std::move(Letzter.ZeitTextUntergang);
     e.SommerzeitAufgang = Letzter.SommerzeitAufgang;
     e.SommerzeitUntergang = Letzter.SommerzeitUntergang;
+    e.KuerzelAufgang = std::move(Letzter.KuerzelAufgang);
+    e.KuerzelUntergang = std::move(Letzter.KuerzelUntergang);
   }
   MitTexten = MitTexten || e.GehtAufUndUnter;
   Gerechnet = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astro/sonne.h"
+#include "astro/zeitzone.h"
 
 namespace velmora {
 
@@ -24,6 +25,9 @@ struct AufUnterEingabe {
   // "Sommerzeit (MESZ)" checked: with MEZ (and without Ortszeit) the texts
   // of times in the summer-time period read UT + 2 h.
   bool Sommerzeit = false;
+  // The clock of the chosen place's zone, when its time is shown (wins over
+  // MEZ and Ortszeit): each event in the civil time of its own instant.
+  const Zeitzone* Zone = nullptr;
 };
 
 // The day fraction a clock shows for the time `m` of the chosen scale: an
@@ -45,6 +49,11 @@ struct AufUnterErgebnis {
   bool SommerzeitKulmination = false;
   bool SommerzeitAufgang = false;
   bool SommerzeitUntergang = false;
+  // With a zone: the abbreviation of the zone's clock at each event
+  // ("MESZ", "EST", "UTC+05:30"); empty otherwise.
+  std::string KuerzelKulmination;
+  std::string KuerzelAufgang;
+  std::string KuerzelUntergang;
   double Mittagshoehe = 0;  // altitude at transit, degrees, no refraction
   // From the South when the latitude is >= 0, from the North when < 0;
   // East negative. 0 when there is no rise and set.

@@ -9,7 +9,8 @@
 namespace velmora {
 
 const char* const kHilfe =
-    "Aufruf: velmora [--listing [Optionen]] | --render DATEI [Optionen] | --help | --version\n"
+    "Aufruf: velmora [--listing [Optionen]] | --render DATEI [Optionen] | --list-places [ANFANG]\n"
+    "        | --help | --version\n"
     "\n"
     "Ohne Argumente startet das Programm mit seinen Fenstern.\n"
     "\n"
@@ -20,8 +21,13 @@ const char* const kHilfe =
     "  --date J-MM-TT                        Startdatum (2014-03-21)\n"
     "  --longitude X                         geographische Länge, West positiv (-10)\n"
     "  --latitude Y                          geographische Breite (53.5)\n"
+    "  --place NAME                          ein Ort der Ortsliste (Name oder eindeutiger\n"
+    "                                        Anfang, \"Valencia, ES\"): seine Länge, Breite\n"
+    "                                        und Zeitzone\n"
+    "  --zone IANA-NAME                      eine Zeitzone ohne Ort (Europe/Berlin)\n"
     "  --standard-altitude normal|centre|geometric   Auf-/Untergang (normal)\n"
-    "  --time ut|cet|lmt                     Zeitangabe (ut; beim Zeitkreis lmt)\n"
+    "  --time ut|cet|lmt|zone                Zeitangabe (ut; beim Zeitkreis lmt); zone: die\n"
+    "                                        Zonenzeit des Ortes (mit --place oder --zone)\n"
     "  --summer-time                         mit --time cet: im Sommer MESZ (UT + 2 h)\n"
     "  --azimuth-reference sn|north          Azimut auf S/N beziehen (sn)\n"
     "  --csv                                 die Zeilen als CSV mit Kopfzeile, Datum als\n"
@@ -47,6 +53,9 @@ const char* const kHilfe =
     "  --chart times|azimuth|altitude|analemma|sunpath   statt eines Laufs ein\n"
     "                                        Jahresdiagramm für Ort, Jahr und Zeitangabe\n"
     "  --chart-time HH:MM                    Uhrzeit des Analemmas (12:00)\n"
+    "--list-places [ANFANG]  die Orte der Ortsliste, einer je Zeile: Name, Land, Breite,\n"
+    "  Länge (West positiv wie bei --longitude), Zeitzone; mit ANFANG nur die Orte,\n"
+    "  deren Name so beginnt\n"
     "--help     diese Hilfe\n"
     "--version  die Versionsnummer\n";
 
@@ -162,11 +171,25 @@ const Option<StapelOptionen> kLaufOptionen[] = {
     {"--longitude", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
        o.laenge = w;
+       o.koordinatenGesetzt = true;
        return "";
      }},
     {"--latitude", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
        o.breite = w;
+       o.koordinatenGesetzt = true;
+       return "";
+     }},
+    {"--place", true,
+     [](StapelOptionen& o, const std::string& w) -> std::string {
+       if (w.empty()) return "--place ohne Ortsnamen";
+       o.ort = w;
+       return "";
+     }},
+    {"--zone", true,
+     [](StapelOptionen& o, const std::string& w) -> std::string {
+       if (w.empty()) return "--zone ohne Zeitzone";
+       o.zone = w;
        return "";
      }},
     {"--standard-altitude", true,
@@ -177,7 +200,7 @@ const Option<StapelOptionen> kLaufOptionen[] = {
      }},
     {"--time", true,
      [](StapelOptionen& o, const std::string& w) -> std::string {
-       if (!Eines(w, {"ut", "cet", "lmt"})) return "unbekannte Zeitangabe: " + w;
+       if (!Eines(w, {"ut", "cet", "lmt", "zone"})) return "unbekannte Zeitangabe: " + w;
        o.zeit = w;
        o.zeitGesetzt = true;
        return "";
@@ -301,6 +324,11 @@ const Option<RenderOptionen> kRenderOptionen[] = {
 // What the run options allow only together.
 std::string LaufOptionenPruefen(const StapelOptionen& o) {
   if (o.sommerzeit && o.zeit != "cet") return "--summer-time gilt nur mit --time cet";
+  if (o.zeit == "zone" && o.ort.empty() && o.zone.empty())
+    return "--time zone braucht --place oder --zone";
+  if (!o.ort.empty() && o.koordinatenGesetzt)
+    return "--place gibt Länge und Breite schon vor: nicht zusammen mit --longitude oder "
+           "--latitude";
   return "";
 }
 
@@ -381,6 +409,10 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   } else if (erstes == "--render") {
     b.befehl = Befehl::Render;
     b.fehler = RenderOptionenLesen(rest, b.render);
+  } else if (erstes == "--list-places") {
+    b.befehl = Befehl::Orte;
+    if (rest.size() > 1) b.fehler = "--list-places nimmt höchstens einen Namensanfang";
+    if (rest.size() == 1) b.ortsanfang = rest[0];
   } else {
     b.fehler = "unbekannte Option '" + erstes + "'";
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,15 @@ struct StapelOptionen {
   std::string jahr = "2014", monat = "3", tag = "21";
   std::string laenge = "-10";
   std::string breite = "53.5";
+  bool koordinatenGesetzt = false;  // --longitude or --latitude was given
+  // --place and --zone as given; once resolved (cli/ortwahl.h) the place's
+  // name, coordinates and the zone's clock.
+  std::string ort;
+  std::string zone;
+  std::string ortName;  // "Berlin (DE)"
+  double ortBreite = 0;
+  double ortLaengeWest = 0;
+  std::shared_ptr<const Zeitzone> uhr;
   std::string hoehe = "normal";  // normal|centre|geometric
   std::string zeit = "ut";       // ut|cet|lmt
   bool zeitGesetzt = false;      // --time was given
@@ -79,10 +89,11 @@ std::string StapelOptionenLesen(const std::vector<std::string>& argumente, Stape
 // Returns an error text, or an empty string when they are fine.
 std::string RenderOptionenLesen(const std::vector<std::string>& argumente, RenderOptionen& opt);
 
-enum class Befehl { Fenster, Hilfe, Version, Liste, Render, Fehler };
+enum class Befehl { Fenster, Hilfe, Version, Liste, Render, Orte, Fehler };
 
 struct Befehlszeile {
   Befehl befehl = Befehl::Fenster;
+  std::string ortsanfang;  // --list-places PREFIX
   StapelOptionen liste;
   RenderOptionen render;
   std::string fehler;  // for Befehl::Fehler, without the usage text

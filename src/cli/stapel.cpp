@@ -81,7 +81,9 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   // As a user would tick or untick the items after choosing the mode; the
   // time circle ticks local mean time itself.
   Uhrwahl uhr = kern.Zustand().Eingabe.Uhr;
-  uhr.Buergerlich = opt.zeit == "cet" ? Zeitskala::Mez : Zeitskala::Ut;
+  uhr.Buergerlich = opt.zeit == "cet"    ? Zeitskala::Mez
+                    : opt.zeit == "zone" ? Zeitskala::Zone
+                                         : Zeitskala::Ut;
   uhr.Sommerzeit = opt.sommerzeit;
   if (opt.zeitGesetzt) uhr.Ortszeit = opt.zeit == "lmt";
   kern.UhrWaehlen(uhr);
@@ -106,6 +108,11 @@ void LaufEinstellen(Kern& kern, const StapelOptionen& opt) {
   kern.EditSetzen(Edit::Tag, opt.tag);
   kern.EditSetzen(Edit::Laenge, opt.laenge);
   kern.EditSetzen(Edit::Breite, opt.breite);
+  if (!opt.ortName.empty()) {
+    kern.OrtWaehlen(opt.ortName, opt.ortBreite, opt.ortLaengeWest, opt.zone, opt.uhr);
+  } else if (!opt.zone.empty()) {
+    kern.ZoneWaehlen(opt.zone, opt.uhr);
+  }
 }
 
 int StapelLauf(const ErdReihen& reihen, const StapelOptionen& opt, std::ostream& aus,

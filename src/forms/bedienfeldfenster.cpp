@@ -1,32 +1,39 @@
 #include "forms/bedienfeldfenster.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QStringListModel>
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
+#include "forms/ortswahl.h"
 #include "run/kern.h"
 
 namespace velmora {
 
 namespace {
 
-// Client area: an outer size of 194 x 511 less a usual window frame.
+// Client area: an outer size of 194 x 511 less a usual window frame, and
+// a row for the place field below "Stop".
 constexpr int kClientBreite = 186;
-constexpr int kClientHoehe = 484;
-// The bottom edge of the lowest control ("Stop").
-constexpr int kUntersterKnopf = 470;
+constexpr int kClientHoehe = 519;
+// The bottom edge of the lowest control (the place field).
+constexpr int kUntersterKnopf = 505;
+// Places offered while typing in the place field.
+constexpr std::size_t kVorschlaege = 12;
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -63,6 +70,12 @@ struct BedienfeldFenster::Teile {
   QPushButton* einzel = nullptr;
   QCheckBox* vor = nullptr;
   QPushButton* ende = nullptr;
+  QLineEdit* ort = nullptr;
+  QCompleter* vervollstaendigung = nullptr;
+  QStringListModel* vorschlaege = nullptr;
+  Ortsvorrat* orte = nullptr;
+  // The places behind the current suggestions, in their order.
+  std::vector<const Ort*> vorgeschlagen;
 };
 
 BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
@@ -98,6 +111,10 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
     // textEdited: only the user's changes; the program's own texts come
     // from the model and must not be reported back.
     connect(e, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+      // Typed coordinates are no longer those of the chosen place.
+      if (i == static_cast<int>(Edit::Laenge) || i == static_cast<int>(Edit::Breite)) {
+        t_->kern->OrtVerlassen();
+      }
       t_->kern->EditSetzen(static_cast<Edit>(i), text.toStdString());
       Aktualisieren();
     });
@@ -189,6 +206,7 @@ BedienfeldFenster::BedienfeldFenster(Kern& kern, QWidget* eltern)
     danach();
   });
 
+  OrtsfeldAnlegen();
   Aktualisieren();
   // The first control in tab order has the focus when the window opens.
   t.start->setFocus(Qt::OtherFocusReason);
@@ -212,6 +230,72 @@ void BedienfeldFenster::AnHoeheAnpassen(int bildschirmUnten) {
   // The margin below the last control shrinks with the rest.
   const int rand = static_cast<int>(std::lround((kClientHoehe - kUntersterKnopf) * faktor));
   setFixedSize(kClientBreite, std::min(kClientHoehe, unten + rand));
+}
+
+void BedienfeldFenster::OrtsfeldAnlegen() {
+  Teile& t = *t_;
+  t.ort = new QLineEdit(this);
+  t.ort->setObjectName("EditOrt");
+  t.ort->setGeometry(24, 484, 137, 21);
+  t.ort->setMaxLength(static_cast<int>(kOrtsfeldHoechstBytes));
+  t.ort->setPlaceholderText(QStringLiteral("Ort (Name eingeben)"));
+  t.vorschlaege = new QStringListModel(this);
+  t.vervollstaendigung = new QCompleter(t.vorschlaege, this);
+  // The core orders the suggestions (best known first); the completer only
+  // shows them.
+  t.vervollstaendigung->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  t.vervollstaendigung->setMaxVisibleItems(static_cast<int>(kVorschlaege));
+  // Wider than the field, so that long names show whole.
+  t.vervollstaendigung->popup()->setMinimumWidth(220);
+  t.ort->setCompleter(t.vervollstaendigung);
+  connect(t.ort, &QLineEdit::textEdited, this, &BedienfeldFenster::OrtVorschlagen);
+  connect(t.vervollstaendigung, qOverload<const QString&>(&QCompleter::activated), this,
+          [this](const QString& text) {
+            for (const Ort* o : t_->vorgeschlagen) {
+              if (Q(OrtMitLand(*o)) == text) return OrtGewaehlt(o);
+            }
+          });
+  connect(t.ort, &QLineEdit::returnPressed, this, &BedienfeldFenster::OrtsfeldBestaetigt);
+}
+
+void BedienfeldFenster::OrteSetzen(Ortsvorrat* orte) {
+  t_->orte = orte;
+  Aktualisieren();
+}
+
+void BedienfeldFenster::OrtVorschlagen(const QString& text) {
+  Teile& t = *t_;
+  t.vorgeschlagen.clear();
+  if (t.orte != nullptr && t.orte->Bereit()) {
+    t.vorgeschlagen = t.orte->Liste().Vervollstaendigen(text.toStdString(), kVorschlaege);
+  }
+  QStringList namen;
+  for (const Ort* o : t.vorgeschlagen) namen << Q(OrtMitLand(*o));
+  t.vorschlaege->setStringList(namen);
+  if (t.orte != nullptr && !t.orte->Fehler().empty()) Aktualisieren();
+}
+
+// Enter in the field: the place of a suggestion's text, else the one place
+// the text names.
+void BedienfeldFenster::OrtsfeldBestaetigt() {
+  Teile& t = *t_;
+  if (t.orte == nullptr || !t.orte->Bereit()) return;
+  const QString text = t.ort->text().trimmed();
+  for (const Ort* o : t.vorgeschlagen) {
+    if (Q(OrtMitLand(*o)) == text) return OrtGewaehlt(o);
+  }
+  if (const Ort* o = t.orte->Liste().Finden(text.toStdString()).ort) OrtGewaehlt(o);
+}
+
+void BedienfeldFenster::OrtGewaehlt(const Ort* ort) {
+  if (ort == nullptr) return;
+  const QString meldung = OrtUebernehmen(*t_->kern, *ort);
+  {
+    const QSignalBlocker sperre(t_->ort);
+    t_->ort->setText(Q(OrtMitLand(*ort)));
+  }
+  Aktualisieren();
+  if (!meldung.isEmpty()) ZonenMeldung(this, meldung);
 }
 
 BedienfeldFenster::~BedienfeldFenster() {
@@ -266,6 +350,21 @@ void BedienfeldFenster::Aktualisieren() {
   {
     const QSignalBlocker sperre(t.vor);
     t.vor->setChecked(f.VorChecked);
+  }
+  // The place field: disabled, saying why, when the list cannot be read;
+  // while the user is not typing in it, it names the chosen place (none
+  // once coordinates were typed).
+  if (t.orte != nullptr && t.orte->Geladen() && !t.orte->Fehler().empty()) {
+    t.ort->setEnabled(false);
+    t.ort->setToolTip(Q(t.orte->Fehler()));
+    t.ort->setPlaceholderText(QStringLiteral("keine Ortsliste"));
+  }
+  if (!t.ort->hasFocus()) {
+    const QString name = Q(t.kern->Zustand().Ort.Name);
+    if (t.ort->text() != name) {
+      const QSignalBlocker sperre(t.ort);
+      t.ort->setText(name);
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 namespace velmora {
 
 class Kern;
+class Ortsvorrat;
+struct Ort;
 
 class BedienfeldFenster : public QWidget {
  public:
@@ -17,6 +19,10 @@ class BedienfeldFenster : public QWidget {
   // into the widgets without raising any handler.
   void Aktualisieren();
   void ReglerFokus();
+  // The place list behind the place field, loaded when the field is first
+  // used. With a list that cannot be read the field is disabled and says
+  // why.
+  void OrteSetzen(Ortsvorrat* orte);
   // Fits the panel above a screen bottom at `bildschirmUnten` (global y):
   // on a screen too low for it the rows move closer together.
   void AnHoeheAnpassen(int bildschirmUnten);
@@ -24,6 +30,11 @@ class BedienfeldFenster : public QWidget {
  private:
   struct Teile;
   Teile* t_;
+
+  void OrtsfeldAnlegen();
+  void OrtVorschlagen(const QString& text);
+  void OrtGewaehlt(const Ort* ort);
+  void OrtsfeldBestaetigt();
 };
 
 }  // namespace velmora

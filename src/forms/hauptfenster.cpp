@@ -30,12 +30,14 @@
 #include "forms/dateidialoge.h"
 #include "forms/datenfenster.h"
 #include "forms/diagrammfenster.h"
+#include "forms/ortswahl.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "output/bildunterschrift.h"
 #include "output/csvliste.h"
 #include "platform/bildflaeche.h"
 #include "platform/dateischreiben.h"
+#include "platform/datenpfad.h"
 #include "platform/druck.h"
 #include "platform/vektorbild.h"
 #include "run/kern.h"
@@ -98,6 +100,8 @@ const Eintrag kMenue[] = {
   {1, "MEZ1", "MEZ/UT anzeigen", "", Art::Schalter, 430, true, W::Mez, &K::MezUmschalten},
   {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", Art::Schalter, 435, true, W::Sommerzeit, &K::SommerzeitUmschalten},
   {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", Art::Schalter, 0, true, W::Ortszeit, &K::OrtszeitUmschalten},
+  {1, "Zonenzeit1", "Zonenzeit des Ortes", "", Art::Schalter, 0, false, W::Zonenzeit, &K::ZonenzeitUmschalten},
+  {1, "OrtWaehlen1", "Ort wählen…", "", Art::Befehl, 0, true, {}, nullptr},
   {1, "Datum1", "Datumsanzeige", "", Art::Menue, 440, true, {}, nullptr},
   {2, "Startzeit1", "Startzeit jetzt", "", Art::Schalter, 0, true, W::HeuteAlsStart, &K::HeuteAlsStartUmschalten},
   {2, "N9", "-", "", Art::Trenner, 0, true, {}, nullptr},
@@ -217,6 +221,7 @@ struct HauptFenster::Teile {
 
   bool geschlossen = false;
   bool bildAngefordert = false;
+  Ortsvorrat orte{DatenPfad("Orte.txt")};
 };
 
 HauptFenster::HauptFenster(Laufzustand& z, Sonnenrechner& sonne, const Bilderliste& bilder,
@@ -337,6 +342,36 @@ void HauptFenster::FensterSetzen(BedienfeldFenster* bedienfeld, DatenFenster* da
   t_->ob.fenster.bedienfeld = bedienfeld;
   t_->ob.fenster.daten = daten;
   t_->hinweis = hinweis;
+  if (bedienfeld != nullptr) bedienfeld->OrteSetzen(&t_->orte);
+}
+
+Ortsvorrat& HauptFenster::Orte() {
+  return t_->orte;
+}
+
+void HauptFenster::OrteLaden() {
+  if (t_->orte.Geladen()) return;
+  const bool bereit = t_->orte.Bereit();
+  QAction* menue = Aktion(QStringLiteral("OrtWaehlen1"));
+  menue->setEnabled(bereit);
+  if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->Aktualisieren();
+  if (bereit) return;
+  menue->setToolTip(QString::fromStdString(t_->orte.Fehler()));
+  // One message, without holding up the program: it runs on with typed
+  // coordinates.
+  HinweisZeigen(this, QStringLiteral("OrtslisteMeldung"), QStringLiteral("Ortsliste"),
+                QString::fromStdString(t_->orte.Fehler()));
+}
+
+void HauptFenster::OrtWaehlen() {
+  OrteLaden();
+  if (!t_->orte.Bereit()) return;
+  const Ort* ort = OrtAuswaehlen(this, t_->orte.Liste());
+  if (ort == nullptr) return;
+  const QString meldung = OrtUebernehmen(*t_->kern, *ort);
+  if (t_->ob.fenster.bedienfeld) t_->ob.fenster.bedienfeld->Aktualisieren();
+  MenueAbgleichen();
+  if (!meldung.isEmpty()) ZonenMeldung(this, meldung);
 }
 
 QAction* HauptFenster::Aktion(const QString& name) const {
@@ -417,6 +452,7 @@ void HauptFenster::MenueAnlegen() {
   verbinden("Bildspeichern1", [this] { BildSpeichern(); });
   verbinden("Datenspeichern1", [this] { DatenSpeichern(); });
   verbinden("Drucken1", [this] { Drucken(); });
+  verbinden("OrtWaehlen1", [this] { OrtWaehlen(); });
   verbinden("Beschreibung1", [this] { TextfensterZeigen(this, Textdatei::Programmbeschreibung); });
   verbinden("Copyright1", [this] { TextfensterZeigen(this, Textdatei::Copyright); });
   verbinden("Impressum1", [this] { TextfensterZeigen(this, Textdatei::Information); });
@@ -555,6 +591,8 @@ void HauptFenster::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
   t_->geschlossen = false;
   BildAnfordern();
+  // The place list is read after the window has appeared.
+  if (!t_->orte.Geladen()) QTimer::singleShot(0, this, [this] { OrteLaden(); });
 }
 
 void HauptFenster::closeEvent(QCloseEvent* ereignis) {

@@ -24,6 +24,7 @@ class DatenFenster;
 class DiagrammFenster;
 class HinweisFenster;
 class QtOberflaeche;
+class Ortsvorrat;
 class Sonnenrechner;
 struct Laufzustand;
 struct Druckauftrag;
@@ -43,6 +44,12 @@ class HauptFenster : public QMainWindow {
   Bildflaeche& Flaeche();
   QPlainTextEdit& Memo();
   QPushButton& Weiter();
+  // The place list of the place field and "Ort wählen…". Read once the
+  // window is first shown (OrteLaden), so that it does not delay it.
+  Ortsvorrat& Orte();
+  // Reads the place list if not yet done; a list that cannot be read
+  // disables the place field and the menu item, and one message says why.
+  void OrteLaden();
   // A menu item (or a submenu's own item) by its component name; null when
   // there is none.
   QAction* Aktion(const QString& name) const;
@@ -87,6 +94,7 @@ class HauptFenster : public QMainWindow {
   void BildSpeichern();
   void DatenSpeichern();
   void Drucken();
+  void OrtWaehlen();
   // The file to write, with a suffix of the chosen filter when it has none
   // of `endungen`, and confirmed when that name exists (the question's
   // default is "Nein", so Enter keeps the file); empty to stop.

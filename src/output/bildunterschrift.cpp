@@ -46,7 +46,9 @@ std::string Bildunterschrift(const Laufzustand& z) {
       (z.Eingabe.GeoLaenge > 0 ? "W" : "O");
   const std::string zeit =
       z.Lauf.Zeitbezeichnung.empty() ? ZeitbezeichnungWaehlen(z) : z.Lauf.Zeitbezeichnung;
-  return Modus(z) + kPunkt + "Breite " + breite + ", Länge " + laenge + kPunkt + "Startdatum " +
+  const std::string ort = OrtGilt(z) ? z.Ort.Name + ", " : "";
+  return Modus(z) + kPunkt + ort + "Breite " + breite + ", Länge " + laenge + kPunkt +
+         "Startdatum " +
          DatumText(z.Eingabe.StartJahr, z.Eingabe.StartMonat, z.Eingabe.StartTag, t) + kPunkt +
          "Zeit " + zeit + kPunkt + "Standardhöhe " + Fest(z.Eingabe.Standardhoehe, 4, t) + "° (" +
          Hoehenwahl(z) + ")";

@@ -22,6 +22,18 @@ std::string Zeitbogen(const Laufzustand& z) {
       std::abs((0.5 - z.Wenden.JuniAufgang / 360.0) - (0.5 - z.Wenden.DezemberAufgang / 360.0)));
 }
 
+// The year whose rules name a zone: the run's start year; before the first
+// run has read it, the panel's preset year.
+int32_t ZonenJahr(const Laufzustand& z) {
+  return z.Eingabe.StartJahr != 0 ? z.Eingabe.StartJahr : 2014;
+}
+
+// The zone's abbreviations in the start year: "MEZ/MESZ", "UTC+05:30".
+std::string ZonenKuerzelDesJahres(const Zeitzone& uhr, const Laufzustand& z) {
+  const std::string bezeichnung = ZonenBezeichnung(uhr, ZonenJahr(z));
+  return bezeichnung.substr(uhr.Name().size() + 2);
+}
+
 // Suffix of the data window's time rows: the time scale of the menu.
 std::string ZeitskalaText(const Laufzustand& z) {
   switch (z.Eingabe.Uhr.Skala()) {
@@ -29,10 +41,22 @@ std::string ZeitskalaText(const Laufzustand& z) {
       return "(OZ)";
     case Zeitskala::Mez:
       return "(MEZ)";
+    case Zeitskala::Zone:
+      if (const Zeitzone* uhr = Zonenuhr(z)) return "(" + ZonenKuerzelDesJahres(*uhr, z) + ")";
+      break;
     case Zeitskala::Ut:
       break;
   }
   return "(UT)";
+}
+
+// Caption of a time row with its clock; a zone's longer clock ("(UTC+05:30)",
+// "(AEST/AEDT)") with shorter words, so that the caption leaves room for
+// the value.
+std::string ZeitZeile(bool aufgang, const std::string& uhr) {
+  const bool lang = uhr.size() > 6;
+  if (aufgang) return (lang ? "Zeit Aufg. " : "Zeit Aufgang ") + uhr;
+  return (lang ? "Zeit Unterg. " : "Zeit Untergang ") + uhr;
 }
 
 // Caption of a time row under summer time: the scale of its own value.
@@ -53,19 +77,31 @@ bool Tagesausgabe(const Laufzustand& z) {
          (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Jahreslauf);
 }
 
+const Zeitzone* Zonenuhr(const Laufzustand& z) {
+  return z.Eingabe.Uhr.Skala() == Zeitskala::Zone ? z.Ort.Uhr.get() : nullptr;
+}
+
 bool SommerzeitAnzeigen(const Laufzustand& z) {
   return z.Eingabe.Uhr.MitSommerzeit();
 }
 
 std::string ZeitbezeichnungWaehlen(const Laufzustand& z) {
+  if (const Zeitzone* uhr = Zonenuhr(z)) {
+    return "(" + ZonenBezeichnung(*uhr, ZonenJahr(z)) + ")";
+  }
   return SommerzeitAnzeigen(z) ? "(MEZ/MESZ)" : ZeitskalaText(z);
 }
 
 Listenbezug ListenbezugJetzt(const Laufzustand& z) {
-  const std::string zeit = ZeitbezeichnungWaehlen(z);
   // As the azimuth captions: from the equator side with "Azimut auf S/N
   // beziehen", else from the other.
   const bool nord = (z.Eingabe.GeoBreite >= 0) != AzimutAufSN(z.Eingabe);
+  if (const Zeitzone* uhr = Zonenuhr(z)) {
+    // Local noon of the day, in UT (the longitude counts West positive).
+    const double mittag = z.Lauf.JDAktuell + 0.5 + z.Eingabe.GeoLaenge / 360.0;
+    return {ZonenKuerzel(*uhr, mittag), nord ? "N" : "S"};
+  }
+  const std::string zeit = ZeitbezeichnungWaehlen(z);
   return {zeit.substr(1, zeit.size() - 2), nord ? "N" : "S"};
 }
 
@@ -83,8 +119,8 @@ DatenfensterTexte Beschriftung(const Laufzustand& z) {
     d.TitelAufgang = z.Texte.TextAzimutAufgang;
     d.TitelUntergang = z.Texte.TextAzimutUntergang;
     d.TitelHoehe = "Mittagshöhe";
-    d.TitelZeitA = "Zeit Aufgang " + zeit;
-    d.TitelZeitU = "Zeit Untergang " + zeit;
+    d.TitelZeitA = ZeitZeile(true, zeit);
+    d.TitelZeitU = ZeitZeile(false, zeit);
   } else if (z.Eingabe.Modus == Darstellung::Zeitkreis) {
     d.TitelDatum = "geographische Breite";
     d.TitelAufgang = "Zeit Aufgang 21/6.";
@@ -121,7 +157,12 @@ Datenfeldwerte Datenfeld(const Laufzustand& z) {
     const bool aufUnter = z.Heute.GehtAufUndUnter;
     d.LabelZeitA = aufUnter ? z.Heute.ZeitTextAufgang : "";
     d.LabelZeitU = aufUnter ? z.Heute.ZeitTextUntergang : "";
-    if (SommerzeitAnzeigen(z)) {
+    if (Zonenuhr(z) != nullptr) {
+      const std::string& auf = aufUnter ? z.Heute.KuerzelAufgang : z.Heute.KuerzelKulmination;
+      const std::string& unter = aufUnter ? z.Heute.KuerzelUntergang : z.Heute.KuerzelKulmination;
+      w.TitelZeitA = ZeitZeile(true, "(" + auf + ")");
+      w.TitelZeitU = ZeitZeile(false, "(" + unter + ")");
+    } else if (SommerzeitAnzeigen(z)) {
       // A day without rise and set takes the transit's clock for both rows.
       w.TitelZeitA = SommerzeitZeile(
           "Zeit Aufgang ", aufUnter ? z.Heute.SommerzeitAufgang : z.Heute.SommerzeitKulmination);
@@ -155,9 +196,18 @@ bool KeineDatenausgabe(const Laufzustand& z) {
          (Kreismodus(z) && z.Eingabe.Laufart == Laufvariante::Dauerlauf);
 }
 
+bool OrtGilt(const Laufzustand& z) {
+  return !z.Ort.Name.empty() && Tagesausgabe(z);
+}
+
+std::string OrtZeile(const Laufzustand& z) {
+  return OrtGilt(z) ? "Ort: " + z.Ort.Name : "";
+}
+
 std::vector<std::string> Listenkopf(const Laufzustand& z) {
   if (KeineDatenausgabe(z)) return {kKeineDatenausgabe};
   std::vector<std::string> zeilen{"Datenausgabe"};
+  if (OrtGilt(z)) zeilen.push_back(OrtZeile(z));
   const char t = z.Daten.Dezimaltrenner;
   const bool tage = (z.Eingabe.Modus == Darstellung::Tagesbogen &&
                      z.Eingabe.Laufart != Laufvariante::Dauerlauf) ||

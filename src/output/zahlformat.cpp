@@ -1,8 +1,8 @@
 #include "output/zahlformat.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace velmora {
 
@@ -30,7 +30,8 @@ std::string Fest(double x, int stellen, char trenner) {
   // to_chars, unlike printf, does not follow the process's locale. The
   // largest double takes 309 digits before the point.
   char puffer[400];
-  const auto r = std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed, 2);
+  const auto r =
+      std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed, 2);
   if (r.ec != std::errc()) return "-";
   std::string text(puffer, r.ptr);
   if (text == "-0.00") text = "0.00";
@@ -40,10 +41,29 @@ std::string Fest(double x, int stellen, char trenner) {
 std::string Allgemein(double x, char trenner) {
   if (!std::isfinite(x)) return "-";
   char puffer[64];
-  const auto r =
-      std::to_chars(puffer, puffer + sizeof puffer, x == 0 ? 0.0 : x, std::chars_format::general, 15);
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, x == 0 ? 0.0 : x,
+                               std::chars_format::general, 15);
   if (r.ec != std::errc()) return "-";
   return Trenner(std::string(puffer, r.ptr), trenner);
+}
+
+std::string KoordinatenText(double grad, char trenner) {
+  if (!std::isfinite(grad)) return "-";
+  std::string text;
+  for (int stellen = 2; stellen >= 0; --stellen) {
+    char puffer[64];
+    const auto r =
+        std::to_chars(puffer, puffer + sizeof puffer, grad, std::chars_format::fixed, stellen);
+    if (r.ec != std::errc()) return "-";
+    text.assign(puffer, r.ptr);
+    if (stellen > 0) {
+      while (text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
+    if (text.size() <= 6) break;
+  }
+  if (text == "-0") text = "0";
+  return Trenner(text, trenner);
 }
 
 std::string DatumText(int32_t jahr, int32_t monat, double tag, char trenner) {

@@ -53,6 +53,8 @@ Diagrammuhr UhrAus(const Laufzustand& z) {
       return Diagrammuhr::Ortszeit;
     case Zeitskala::Ut:
       return Diagrammuhr::UT;
+    case Zeitskala::Zone:
+      return z.Ort.Uhr ? Diagrammuhr::Zone : Diagrammuhr::UT;
     case Zeitskala::Mez:
       break;
   }
@@ -83,6 +85,7 @@ DiagrammEinstellungen DiagrammEinstellungenAus(const Laufzustand& z, const Bedie
   e.Laenge = ZahlOder(feld.EditLaenge, -180, 180, z.Eingabe.GeoLaenge);
   e.Standardhoehe = StandardhoeheWaehlen(z);
   e.Uhr = UhrAus(z);
+  if (e.Uhr == Diagrammuhr::Zone) e.Zone = z.Ort.Uhr;
   e.AzimutAufSN = AzimutAufSN(z.Eingabe);
   e.Dezimaltrenner = z.Daten.Dezimaltrenner;
   // The day the run shows, once a run has shown one; the start date before.
@@ -114,10 +117,17 @@ const char* UhrName(Diagrammuhr uhr) {
       return "MEZ/MESZ";
     case Diagrammuhr::Ortszeit:
       return "OZ";
+    case Diagrammuhr::Zone:
+      return "Zonenzeit";
     case Diagrammuhr::UT:
       break;
   }
   return "UT";
+}
+
+std::string UhrText(const DiagrammEinstellungen& e) {
+  if (e.Uhr == Diagrammuhr::Zone && e.Zone) return e.Zone->Name();
+  return UhrName(e.Uhr);
 }
 
 double UhrVersatzStunden(const DiagrammEinstellungen& e) {
@@ -127,6 +137,8 @@ double UhrVersatzStunden(const DiagrammEinstellungen& e) {
       return 1.0;
     case Diagrammuhr::Ortszeit:
       return -e.Laenge / 15.0;
+    case Diagrammuhr::Zone:
+      return e.Zone ? ZonenStandardversatz(*e.Zone, e.Jahr) / 3600.0 : 0.0;
     case Diagrammuhr::UT:
       break;
   }
@@ -159,6 +171,7 @@ AufUnterEingabe OrtAus(const DiagrammEinstellungen& e) {
   ein.MEZ = e.Uhr == Diagrammuhr::MEZ || e.Uhr == Diagrammuhr::MEZMitSommerzeit;
   ein.Ortszeit = e.Uhr == Diagrammuhr::Ortszeit;
   ein.Sommerzeit = e.Uhr == Diagrammuhr::MEZMitSommerzeit;
+  if (e.Uhr == Diagrammuhr::Zone) ein.Zone = e.Zone.get();
   return ein;
 }
 
@@ -183,7 +196,9 @@ Diagrammtag TagRechnen(Sonnenrechner& sonne, const DiagrammEinstellungen& e,
   t.Aufgang = Uhrstunden(r.ZeitAufgang, r.SommerzeitAufgang);
   t.Untergang = Uhrstunden(r.ZeitUntergang, r.SommerzeitUntergang);
   t.Kulmination = Uhrstunden(r.ZeitKulmination, r.SommerzeitKulmination);
-  t.Sommerzeit = e.Uhr == Diagrammuhr::MEZMitSommerzeit && IstSommerzeit(jd + 0.5);
+  t.Sommerzeit = e.Uhr == Diagrammuhr::Zone && e.Zone
+                     ? e.Zone->Stand(jd + 0.5).Sommerzeit
+                     : e.Uhr == Diagrammuhr::MEZMitSommerzeit && IstSommerzeit(jd + 0.5);
   const double bezug = e.AzimutAufSN ? 0.0 : 180.0;
   if (r.GehtAufUndUnter) {
     t.AzimutAufgang = r.AzimutAufgang + bezug;
@@ -426,7 +441,7 @@ std::string Uhrzeit(double stunden) {
 }
 
 std::string TageCsv(const Diagrammdaten& d) {
-  const std::string uhr = UhrName(d.Einstellungen.Uhr);
+  const std::string uhr = UhrText(d.Einstellungen);
   const std::string az = AzimutBezugName(d.Einstellungen);
   std::string s = "Datum,Aufgang (" + uhr + "),Untergang (" + uhr + "),Kulmination (" + uhr +
                   "),Tageslänge (h),Azimut Aufgang (°" + az + "),Azimut Untergang (°" + az +
@@ -472,7 +487,7 @@ std::string SonnenstandCsv(const Diagrammdaten& d) {
   for (const Tagesbahn& b : d.Bahnen) stuecke(b.Name, b.Stuecke);
   for (const Stundenlinie& l : d.Stunden)
     stuecke(std::to_string(l.Stunde) + " h " +
-                UhrName(e.Uhr == Diagrammuhr::MEZMitSommerzeit ? Diagrammuhr::MEZ : e.Uhr),
+                (e.Uhr == Diagrammuhr::MEZMitSommerzeit ? std::string("MEZ") : UhrText(e)),
             l.Stuecke);
   return s;
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/sonne.h"
+#include "astro/zeitzone.h"
 #include "run/bedienfeld.h"
 #include "zustand/laufzustand.h"
 
@@ -24,7 +26,7 @@ const char* DiagrammName(Diagrammart art);
 std::optional<Diagrammart> DiagrammartAusName(const std::string& name);
 
 // The clock the chart's times are read on.
-enum class Diagrammuhr { UT, MEZ, MEZMitSommerzeit, Ortszeit };
+enum class Diagrammuhr { UT, MEZ, MEZMitSommerzeit, Ortszeit, Zone };
 
 // Everything a chart depends on.
 struct DiagrammEinstellungen {
@@ -33,6 +35,8 @@ struct DiagrammEinstellungen {
   double Laenge = -10;   // degrees, west positive
   double Standardhoehe = -0.8333;
   Diagrammuhr Uhr = Diagrammuhr::UT;
+  // With Zone: the place's zone, whose clock gives each event's offset.
+  std::shared_ptr<const Zeitzone> Zone;
   bool AzimutAufSN = true;        // "Azimut auf S/N beziehen"
   double MarkierterTag = 0;       // JD (0h UT) of the day the charts mark
   int32_t AnalemmaMinuten = 720;  // the analemma's clock time, minutes after midnight
@@ -51,8 +55,10 @@ DiagrammEinstellungen DiagrammEinstellungenAus(const Laufzustand& z, const Bedie
 // for the first edit without a usable number, or an empty text.
 std::string DiagrammEingabeFehler(const Bedienfeld& feld);
 
-// "UT", "MEZ", "MEZ/MESZ" or "OZ".
+// "UT", "MEZ", "MEZ/MESZ", "OZ" or "Zonenzeit".
 const char* UhrName(Diagrammuhr uhr);
+// The clock as the charts name it: UhrName, or the zone's IANA name.
+std::string UhrText(const DiagrammEinstellungen& e);
 // Hours the standard clock (without summer time) runs ahead of UT.
 double UhrVersatzStunden(const DiagrammEinstellungen& e);
 

@@ -717,6 +717,38 @@ void Kern::EditSetzen(Edit welches, const std::string& text) {
   if (welches == Edit::Breite) BreiteGeaendert();
 }
 
+void Kern::OrtWaehlen(const std::string& name, double breite, double laengeWest,
+                      const std::string& zone, std::shared_ptr<const Zeitzone> uhr) {
+  EditSetzen(Edit::Laenge, KoordinatenText(laengeWest, z_.Daten.Dezimaltrenner));
+  EditSetzen(Edit::Breite, KoordinatenText(breite, z_.Daten.Dezimaltrenner));
+  z_.Ort = {name, zone, std::move(uhr)};
+  ZonenuhrAbgleichen();
+}
+
+void Kern::ZoneWaehlen(const std::string& zone, std::shared_ptr<const Zeitzone> uhr) {
+  z_.Ort = {"", zone, std::move(uhr)};
+  ZonenuhrAbgleichen();
+}
+
+void Kern::OrtVerlassen() {
+  if (z_.Ort.Name.empty() && z_.Ort.Zone.empty()) return;
+  z_.Ort = {};
+  ZonenuhrAbgleichen();
+}
+
+// "Zonenzeit des Ortes" can be chosen while the zone's clock is known;
+// without it a chosen zone clock gives way to UT.
+void Kern::ZonenuhrAbgleichen() {
+  Uhrwahl& uhr = z_.Eingabe.Uhr;
+  // The shown times change only when the zone's clock is shown.
+  if (uhr.Buergerlich != Zeitskala::Zone) {
+    ob_.MenueGeaendert();
+    return;
+  }
+  if (z_.Ort.Uhr == nullptr) uhr.Buergerlich = Zeitskala::Ut;
+  UhrUmgestellt();
+}
+
 void Kern::ReglerMaxSetzen(int max) {
   feld_.Max = std::max(0, max);
   const int alt = feld_.Position;
@@ -911,6 +943,13 @@ void Kern::OrtszeitUmschalten() {
 void Kern::UhrWaehlen(const Uhrwahl& uhr) {
   z_.Eingabe.Uhr = uhr;
   UhrUmgestellt();
+}
+
+void Kern::ZonenzeitUmschalten() {
+  Uhrwahl uhr = z_.Eingabe.Uhr;
+  if (uhr.Buergerlich != Zeitskala::Zone && z_.Ort.Uhr == nullptr) return;
+  uhr.Buergerlich = uhr.Buergerlich == Zeitskala::Zone ? Zeitskala::Ut : Zeitskala::Zone;
+  UhrWaehlen(uhr);
 }
 
 // The menu, the time captions and, after a run, the day's values follow a

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,6 +84,7 @@ class Kern {
   void MezUmschalten();
   void SommerzeitUmschalten();
   void OrtszeitUmschalten();
+  void ZonenzeitUmschalten();
   // Setting a choice outright, as the batch mode does.
   void UhrWaehlen(const Uhrwahl& uhr);
   void AzimutbezugWaehlen(Azimutbezug bezug);
@@ -98,6 +100,16 @@ class Kern {
   void HimmelsscheibeUmschalten();
   void HorizontbogenLinienUmschalten();
   void HorizontbogenUntergangUmschalten();
+
+  // Places. A place chosen by name puts its coordinates into the longitude
+  // (West positive) and latitude edits and remembers its zone; `uhr` is
+  // none when the system does not know the zone.
+  void OrtWaehlen(const std::string& name, double breite, double laengeWest,
+                  const std::string& zone, std::shared_ptr<const Zeitzone> uhr);
+  // A zone without a place (the batch mode's --zone); the coordinates stay.
+  void ZoneWaehlen(const std::string& zone, std::shared_ptr<const Zeitzone> uhr);
+  // The user typed a coordinate: the place and its zone no longer apply.
+  void OrtVerlassen();
 
   // Main window.
   // The client area changed size. A run takes the new size at its next
@@ -157,6 +169,7 @@ class Kern {
   void DatenZeigen();
   void TageswerteNeuZeigen();
   void UhrUmgestellt();
+  void ZonenuhrAbgleichen();
   void JahreszeitSetzen();
   void ListenzeileSchreiben();
   struct Wendewinkel {

@@ -62,6 +62,9 @@ Menuepunkt Menuestand(const Laufzustand& z, Menuewahl wahl) {
       return {e.Uhr.Sommerzeit, e.Uhr.Buergerlich == Zeitskala::Mez};
     case Menuewahl::Ortszeit:
       return Haken(e.Uhr.Ortszeit);
+    // The zone's clock can be chosen while the system knows the place's zone.
+    case Menuewahl::Zonenzeit:
+      return {e.Uhr.Buergerlich == Zeitskala::Zone, z.Ort.Uhr != nullptr};
     case Menuewahl::HeuteAlsStart:
       return Haken(e.HeuteAlsStart);
     case Menuewahl::HoeheNormal:

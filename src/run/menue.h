@@ -25,6 +25,7 @@ enum class Menuewahl {
   Mez,
   Sommerzeit,
   Ortszeit,
+  Zonenzeit,
   HeuteAlsStart,
   HoeheNormal,
   HoeheMittelpunkt,

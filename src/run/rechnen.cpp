@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "output/datenausgabe.h"
+
 namespace velmora {
 
 namespace {
@@ -32,7 +34,8 @@ AufUnterEingabe AufUnterEingabeAus(const Laufzustand& z) {
           z.Eingabe.Standardhoehe,
           uhr.Buergerlich == Zeitskala::Mez,
           uhr.Ortszeit,
-          uhr.Sommerzeit};
+          uhr.Sommerzeit,
+          Zonenuhr(z)};
 }
 
 namespace {
@@ -43,7 +46,10 @@ void Uebernehmen(Laufzustand& z, AufUnterErgebnis&& e, bool texte) {
   z.Heute.ZeitUntergang = e.ZeitUntergang;
   z.Heute.ZeitTextKulmination = std::move(e.ZeitTextKulmination);
   z.Heute.SommerzeitKulmination = e.SommerzeitKulmination;
+  z.Heute.KuerzelKulmination = std::move(e.KuerzelKulmination);
   if (texte) {
+    z.Heute.KuerzelAufgang = std::move(e.KuerzelAufgang);
+    z.Heute.KuerzelUntergang = std::move(e.KuerzelUntergang);
     z.Heute.ZeitTextAufgang = std::move(e.ZeitTextAufgang);
     z.Heute.ZeitTextUntergang = std::move(e.ZeitTextUntergang);
     z.Heute.SommerzeitAufgang = e.SommerzeitAufgang;

@@ -245,10 +245,6 @@ void Legende(Leinwand& l, double x, double y, const std::vector<std::pair<Farbe,
   }
 }
 
-std::string UhrText(const DiagrammEinstellungen& e) {
-  return UhrName(e.Uhr);
-}
-
 void SommerzeitMarken(Leinwand& l, const Rahmen& R, const Diagrammdaten& d, double k) {
   if (!d.Sommerzeit) return;
   const double jd0 = JulianischerTag(d.Einstellungen.Jahr, 1, 1);
@@ -433,7 +429,9 @@ std::string Uhrzeittext(int32_t minuten) {
 }
 
 std::string StandardUhr(const DiagrammEinstellungen& e) {
-  return e.Uhr == Diagrammuhr::MEZMitSommerzeit ? "MEZ, ohne Sommerzeit" : UhrName(e.Uhr);
+  if (e.Uhr == Diagrammuhr::MEZMitSommerzeit) return "MEZ, ohne Sommerzeit";
+  if (e.Uhr == Diagrammuhr::Zone) return UhrText(e) + ", ohne Sommerzeit";
+  return UhrText(e);
 }
 
 double Schritt(double spanne) {

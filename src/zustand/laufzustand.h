@@ -12,8 +12,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "astro/zeitzone.h"
 #include "zustand/jahresring.h"
 #include "zustand/skulptur.h"
 
@@ -52,9 +54,9 @@ enum class Darstellung { Tagesbogen, Horizontbogen, Horizontkreis, Zeitkreis, Sk
 // circles "Lauf 1 Jahr", "breitenabhängig", "Pulsieren".
 enum class Laufvariante : int32_t { Jahreslauf = 1, Dauerlauf = 2, Sonderlauf = 3 };
 
-// The clock of the shown times: universal time, Central European Time, or
-// the place's local mean time.
-enum class Zeitskala { Ut, Mez, Ortszeit };
+// The clock of the shown times: universal time, Central European Time, the
+// place's local mean time, or the civil time of the chosen place's zone.
+enum class Zeitskala { Ut, Mez, Ortszeit, Zone };
 
 // The standard altitude of rise and set: the upper limb with refraction
 // ("normal"), the Sun's centre with refraction, the centre without it.
@@ -65,12 +67,12 @@ enum class Standardhoehenart { Normal, Mittelpunkt, Geometrisch };
 // round.
 enum class Azimutbezug { SuedNord, NordSued };
 
-// The clock as the user chose it. The "MEZ/UT" item picks the civil clock;
-// "Ortszeit" shows local mean time in its place while it is on, and the
-// civil clock comes back when it is switched off. Summer time applies to
-// MEZ only.
+// The clock as the user chose it. The "MEZ/UT" item picks the civil clock,
+// as "Zonenzeit des Ortes" does (the zone's time); "Ortszeit" shows local
+// mean time in its place while it is on, and the civil clock comes back
+// when it is switched off. Summer time applies to MEZ only.
 struct Uhrwahl {
-  Zeitskala Buergerlich = Zeitskala::Ut;  // Ut or Mez
+  Zeitskala Buergerlich = Zeitskala::Ut;  // Ut, Mez or Zone
   bool Ortszeit = false;
   bool Sommerzeit = false;
   // The clock the shown times are in.
@@ -142,7 +144,8 @@ struct Laufwerte {
   int32_t Schritt = 0;          // step counter, the listing's row number
   int32_t Schrittzahl = 0;      // the day loop runs while Schritt < Schrittzahl
   bool Aufwaerts = true;        // pulsing: the latitude moves north
-  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)" or "(MEZ/MESZ)"
+  std::string Zeitbezeichnung;  // "(MEZ)", "(UT)", "(OZ)", "(MEZ/MESZ)" or
+                                // the zone's "(Europe/Berlin, MEZ/MESZ)"
 };
 
 // Run control: pause, stop, single step, the idle clock.
@@ -205,6 +208,9 @@ struct Tageswerte {
   bool SommerzeitKulmination = false;  // the text is a summer time (MESZ)
   bool SommerzeitAufgang = false;
   bool SommerzeitUntergang = false;
+  std::string KuerzelKulmination;  // with the zone's clock: its abbreviation
+  std::string KuerzelAufgang;      // at each event ("MESZ", "EDT")
+  std::string KuerzelUntergang;
   double Mittagshoehe = 0;
   double AzimutAufgang = 0;  // from S (north) or N (south), East negative
   double AzimutUntergang = 0;
@@ -240,6 +246,15 @@ struct Datenwerte {
   char Dezimaltrenner = ',';
 };
 
+// The place chosen by name, and its clock. Empty when the coordinates were
+// typed: typing clears the place.
+struct Ortswahl {
+  std::string Name;  // "Berlin (DE)"
+  std::string Zone;  // IANA name, "Europe/Berlin"; may be set without a place
+  // The zone's clock; none when the system does not know the zone.
+  std::shared_ptr<const Zeitzone> Uhr;
+};
+
 struct Laufzustand {
   Eingabewerte Eingabe;
   Laufwerte Lauf;
@@ -250,6 +265,8 @@ struct Laufzustand {
   Wendenwerte Wenden;
   Datenwerte Daten;
   Skulpturwerte Skulptur;
+
+  Ortswahl Ort;
 };
 
 // Horizon circle, time circle or the sculpture, which runs as a circle.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +202,100 @@ TEST(Stapel, SommerzeitUmstellungstage) {
   }
 }
 
+// The zone's clock against UT: each row's times are the UT times moved by
+// the offset of the abbreviation in its clock column, and the abbreviations
+// change on the zone's switch days.
+TEST(Stapel, ZonenzeitIstUtPlusVersatzJedesEreignisses) {
+  struct Fall {
+    const char* lauf;                    // place and date
+    const char* kopf;                    // the clock in the header
+    std::map<std::string, int> versatz;  // minutes east of UT, by abbreviation
+    const char* ersterWechsel;           // date of the first row with another clock
+  };
+  const Fall faelle[] = {
+      {"--place Berlin --date 2014-01-01",
+       "Europe/Berlin, MEZ/MESZ",
+       {{"MEZ", 60}, {"MESZ", 120}},
+       "2014-03-30"},
+      {"--place Berlin --date 1980-01-01",
+       "Europe/Berlin, MEZ/MESZ",
+       {{"MEZ", 60}, {"MESZ", 120}},
+       "1980-04-06"},
+      {"--place \"New York\" --date 2007-01-01",
+       "America/New_York, EST/EDT",
+       {{"EST", -300}, {"EDT", -240}},
+       "2007-03-11"},
+      {"--place Sydney --date 2014-01-01",
+       "Australia/Sydney, AEST/AEDT",
+       {{"AEDT", 660}, {"AEST", 600}},
+       "2014-04-06"},
+      {"--place Kolkata --date 2014-01-01", "Asia/Kolkata, UTC+05:30", {{"UTC+05:30", 330}}, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.lauf);
+    const std::string lauf = std::string("--listing --mode day-arc ") + f.lauf;
+    const Ergebnis text = Velmora(lauf + " --time zone");
+    ASSERT_EQ(text.status, 0) << text.fehler;
+    EXPECT_NE(text.aus.find(std::string("ZeitUnt(") + f.kopf + ")"), std::string::npos);
+    const Ergebnis zone = Velmora(lauf + " --time zone --csv");
+    const Ergebnis ut = Velmora(lauf + " --csv");
+    ASSERT_EQ(zone.status, 0) << zone.fehler;
+    const auto z = CsvLesen(zone.aus);
+    const auto u = CsvLesen(ut.aus);
+    ASSERT_EQ(z.size(), u.size());
+    ASSERT_GT(z.size(), 300u);
+    std::string wechsel;
+    for (std::size_t i = 1; i < z.size(); ++i) {
+      SCOPED_TRACE(z[i][1]);
+      ASSERT_EQ(z[i].size(), 9u);
+      ASSERT_EQ(z[i][1], u[i][1]);
+      ASSERT_EQ(f.versatz.count(z[i][7]), 1u) << z[i][7];
+      // A row's clock is that of its day's local noon; on the day of a
+      // switch an event of the row may lie on the other side of it (days
+      // are UT days: Sydney's sunrise of a row is the next local morning).
+      const bool umstellung = i + 1 < z.size() && z[i + 1][7] != z[i][7];
+      for (int k : {5, 6}) {
+        const int verschoben = (Minuten(z[i][k]) - Minuten(u[i][k]) + 2880) % 1440;
+        bool passt = verschoben == (f.versatz.at(z[i][7]) + 1440) % 1440;
+        for (const auto& [kuerzel, v] : f.versatz) {
+          passt = passt || (umstellung && verschoben == (v + 1440) % 1440);
+        }
+        EXPECT_TRUE(passt) << z[i][k] << " against UT " << u[i][k];
+      }
+      if (wechsel.empty() && z[i][7] != z[1][7]) wechsel = z[i][1];
+    }
+    EXPECT_EQ(wechsel, f.ersterWechsel);
+  }
+}
+
+// For German places from 1980 on the zone's clock shows what "Sommerzeit
+// (MESZ)" shows; before 1980 it knows the summer times that item does not.
+TEST(Stapel, ZonenzeitWieMeszAbNeunzehnhundertachtzig) {
+  const auto zeiten = [](const Ergebnis& e) {
+    std::vector<std::string> z;
+    for (const std::string& zeile : e.Zeilen()) {
+      const auto f = Felder(zeile);
+      if (f.size() == 7) z.push_back(f[1] + " " + f[5] + " " + f[6]);
+    }
+    return z;
+  };
+  const std::string lauf = "--listing --mode day-arc --place Berlin --date ";
+  for (const char* datum : {"1980-01-01", "1996-03-01", "2014-03-21"}) {
+    SCOPED_TRACE(datum);
+    const Ergebnis zone = Velmora(lauf + datum + " --time zone");
+    const Ergebnis mesz = Velmora(lauf + datum + " --time cet --summer-time");
+    ASSERT_EQ(zone.status, 0) << zone.fehler;
+    EXPECT_EQ(zeiten(zone), zeiten(mesz));
+  }
+  const Ergebnis zone = Velmora(lauf + "1947-05-01 --time zone");
+  const Ergebnis mesz = Velmora(lauf + "1947-05-01 --time cet --summer-time");
+  EXPECT_NE(zeiten(zone), zeiten(mesz));
+  EXPECT_NE(zone.aus.find("ab hier: Zeiten in MEHSZ"), std::string::npos);
+
+  EXPECT_EQ(Velmora("--listing --time zone").status, 2);
+  EXPECT_EQ(Velmora("--listing --time zone --zone Asia/Kolkata").status, 0);
+}
+
 TEST(Stapel, AbgelehnteEingabeMeldetDerLauf) {
   struct Fall {
     const char* argumente;
@@ -354,6 +449,67 @@ TEST(Stapel, FindetSeineDatenAuchAusAnderemOrdner) {
   const Ergebnis e = Velmora("--listing", woanders.Pfad().string());
   ASSERT_EQ(e.status, 0) << e.fehler;
   EXPECT_EQ(e.Zeilen().size(), 8u + 365u);
+}
+
+TEST(Stapel, OrteAuflistenUndWaehlen) {
+  const Ergebnis liste = Velmora("--list-places Ber");
+  ASSERT_EQ(liste.status, 0) << liste.fehler;
+  ASSERT_GE(liste.Zeilen().size(), 2u);
+  EXPECT_EQ(liste.Zeilen()[0], "Berlin\tDE\t52.52437\t-13.41053\tEurope/Berlin");
+  EXPECT_EQ(liste.Zeilen()[1].substr(0, 8), "Bern\tCH\t");
+  EXPECT_GT(Velmora("--list-places").Zeilen().size(), 800u);
+
+  // The place's coordinates as the panel takes them (West positive), and
+  // its name in the header.
+  const Ergebnis ort = Velmora("--listing --mode day-arc --place muenchen");
+  const Ergebnis getippt = Velmora("--listing --mode day-arc --longitude -11.58 --latitude 48.14");
+  ASSERT_EQ(ort.status, 0) << ort.fehler;
+  ASSERT_EQ(ort.Zeilen().size(), getippt.Zeilen().size() + 1);
+  EXPECT_EQ(ort.Zeilen()[1], "Ort: München (DE)");
+  EXPECT_EQ(ort.Zeilen().back(), getippt.Zeilen().back());
+
+  const struct {
+    const char* argumente;
+    const char* meldung;
+  } fehler[] = {
+      {"--listing --place Ber",
+       "velmora: Der Ort \"Ber\" ist nicht eindeutig: Berlin (DE), Bern (CH),"},
+      {"--listing --place Atlantis",
+       "velmora: Kein Ort der Ortsliste heißt \"Atlantis\" oder "
+       "beginnt so.\n"},
+      {"--listing --place Nuernburg", "velmora: Kein Ort der Ortsliste heißt \"Nuernburg\""},
+      {"--listing --place kirchen",
+       "velmora: Kein Ort der Ortsliste heißt \"kirchen\" oder beginnt so. Ähnlich: "
+       "Gelsenkirchen (DE)"},
+      {"--listing --place Valencia",
+       "velmora: Der Ort \"Valencia\" ist nicht eindeutig: Valencia (VE), Valencia (ES)."},
+      {"--listing --zone Europe/Nirgendwo", "velmora: Die Zeitzone \"Europe/Nirgendwo\" kennt"},
+      {"--render /dev/null --zone ../../etc/passwd", "velmora: Die Zeitzone"},
+      {"--listing --place Berlin --latitude 3", "velmora: --place gibt Länge und Breite schon vor"},
+  };
+  for (const auto& f : fehler) {
+    SCOPED_TRACE(f.argumente);
+    const Ergebnis e = Velmora(f.argumente);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler.substr(0, std::string(f.meldung).size()), f.meldung);
+  }
+  EXPECT_EQ(Velmora("--listing --place \"Valencia, ES\"").status, 0);
+}
+
+TEST(Stapel, BeschaedigteOrtsliste) {
+  TempOrdner ordner;
+  std::filesystem::create_directory(ordner.Pfad() / "Data");
+  std::ofstream(ordner.Pfad() / "Data" / "Orte.txt")
+      << "Berlin\tDE\t52,5\t13.4\tEurope/Berlin\t1\n";
+  const Ergebnis e = Velmora("--listing --place Berlin", ordner.Pfad().string());
+  EXPECT_EQ(e.status, 2);
+  EXPECT_NE(e.fehler.find("Die Ortsliste Data/Orte.txt ist in Zeile 1 beschädigt."),
+            std::string::npos)
+      << e.fehler;
+  // Without --place the list is not read: typed coordinates still run.
+  EXPECT_EQ(Velmora("--listing --latitude 50", ordner.Pfad().string()).status, 0);
+  EXPECT_EQ(Velmora("--list-places", ordner.Pfad().string()).status, 2);
 }
 
 }  // namespace

@@ -2,21 +2,28 @@
 // without raising handlers, and each user action reaching the core.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "forms/bedienfeldfenster.h"
+#include "forms/ortswahl.h"
+#include "run/menue.h"
 #include "run/startzustand.h"
 #include "run/testport.h"
 
@@ -158,8 +165,8 @@ TEST_F(BedienfeldTest, NiedrigerBildschirmRueckenDieZeilenZusammen) {
   for (const QWidget* w : teile) {
     EXPECT_TRUE(fenster.rect().contains(w->geometry())) << S(w->objectName());
   }
-  const char* reihe[] = {"Regler", "Laufart", "ButtonBerechnen", "ButtonPause", "ButtonEinzel",
-                         "ButtonEnde"};
+  const char* reihe[] = {"Regler",      "Laufart",      "ButtonBerechnen",
+                         "ButtonPause", "ButtonEinzel", "ButtonEnde"};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) {
     const QWidget* oben = fenster.findChild<QWidget*>(reihe[i]);
     const QWidget* unten = fenster.findChild<QWidget*>(reihe[i + 1]);
@@ -234,9 +241,9 @@ TEST_F(BedienfeldTest, TastenkuerzelDerKnoepfe) {
 
 TEST_F(BedienfeldTest, Tabreihenfolge) {
   const std::vector<std::string> erwartet{
-      "ButtonBerechnen", "EditJahr",     "EditMonat",    "EditTag",     "EditLaenge",
-      "EditBreite",      "ButtonPause",  "ButtonEnde",   "Regler",      "ButtonEinzel",
-      "CheckBoxVor",     "LaufartItem0", "LaufartItem1", "LaufartItem2"};
+      "ButtonBerechnen", "EditJahr",     "EditMonat",    "EditTag",      "EditLaenge",
+      "EditBreite",      "ButtonPause",  "ButtonEnde",   "Regler",       "ButtonEinzel",
+      "CheckBoxVor",     "LaufartItem0", "LaufartItem1", "LaufartItem2", "EditOrt"};
   std::vector<std::string> kette;
   QWidget* w = start;
   do {
@@ -462,6 +469,82 @@ TEST_F(BedienfeldTest, AktualisierenLoestKeinenHandlerAus) {
 TEST_F(BedienfeldTest, ReglerFokus) {
   fenster.ReglerFokus();
   EXPECT_EQ(fenster.focusWidget(), regler);
+}
+
+// Typing in the place field offers the places best known first; choosing
+// one fills the coordinates (West positive) and remembers the zone; typing a
+// coordinate clears the place again.
+TEST_F(BedienfeldTest, OrtsfeldVervollstaendigtUndFuelltKoordinaten) {
+  Ortsvorrat orte(std::string(VELMORA_DATA_DIR) + "/Orte.txt");
+  fenster.OrteSetzen(&orte);
+  auto* ort = fenster.findChild<QLineEdit*>("EditOrt");
+  ASSERT_NE(ort, nullptr);
+  EXPECT_TRUE(fenster.rect().contains(ort->geometry()));
+  ort->setFocus();
+  Tippen(ort, QStringLiteral("Ber"));
+  QCompleter* c = ort->completer();
+  ASSERT_NE(c, nullptr);
+  ASSERT_GE(c->model()->rowCount(), 2);
+  EXPECT_EQ(S(c->model()->index(0, 0).data().toString()), "Berlin (DE)");
+  EXPECT_EQ(S(c->model()->index(1, 0).data().toString()), "Bern (CH)");
+
+  // Enter takes the one place the text names.
+  ort->setText(QStringLiteral("Sydney"));
+  Taste(ort, Qt::Key_Return);
+  EXPECT_EQ(z.Ort.Name, "Sydney (AU)");
+  EXPECT_EQ(z.Ort.Zone, "Australia/Sydney");
+  EXPECT_NE(z.Ort.Uhr, nullptr);
+  EXPECT_EQ(S(edits[3]->text()), "-151,2");  // 151.2° East
+  EXPECT_EQ(S(edits[4]->text()), "-33,87");
+  EXPECT_EQ(kern.Feld().EditLaenge, "-151,2");
+
+  edits[4]->setFocus();
+  edits[4]->selectAll();
+  Tippen(edits[4], QStringLiteral("5"));
+  EXPECT_EQ(kern.Feld().EditBreite, "5");
+  EXPECT_EQ(z.Ort.Name, "");
+  EXPECT_EQ(z.Ort.Uhr, nullptr);
+  EXPECT_EQ(S(ort->text()), "");
+}
+
+TEST_F(BedienfeldTest, OrtsfeldOhneOrtslisteGesperrt) {
+  Ortsvorrat orte("/nicht/da/Orte.txt");
+  fenster.OrteSetzen(&orte);
+  EXPECT_FALSE(orte.Bereit());
+  fenster.Aktualisieren();
+  auto* ort = fenster.findChild<QLineEdit*>("EditOrt");
+  ASSERT_NE(ort, nullptr);
+  EXPECT_FALSE(ort->isEnabled());
+  EXPECT_EQ(S(ort->toolTip()), orte.Fehler());
+  // The coordinates are typed as before.
+  edits[3]->setFocus();
+  edits[3]->selectAll();
+  Tippen(edits[3], QStringLiteral("7"));
+  EXPECT_EQ(kern.Feld().EditLaenge, "7");
+}
+
+// A place whose zone the system does not know: the place is chosen, its
+// zone's clock is not offered, and a note that does not wait says why.
+TEST_F(BedienfeldTest, UnbekannteZoneDesOrtes) {
+  const std::filesystem::path datei =
+      std::filesystem::temp_directory_path() / "velmora_orte_unbekannte_zone.txt";
+  std::ofstream(datei) << "Atlantis\tXX\t10\t-20\tMars/Olympus\t5\n";
+  Ortsvorrat orte(datei);
+  fenster.OrteSetzen(&orte);
+  auto* ort = fenster.findChild<QLineEdit*>("EditOrt");
+  ASSERT_NE(ort, nullptr);
+  ort->setFocus();
+  Tippen(ort, QStringLiteral("Atlantis"));
+  Taste(ort, Qt::Key_Return);
+  std::filesystem::remove(datei);
+  EXPECT_EQ(z.Ort.Name, "Atlantis (XX)");
+  EXPECT_EQ(z.Ort.Uhr, nullptr);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::Zonenzeit).Enabled);
+  EXPECT_EQ(kern.Feld().EditLaenge, "20");
+  auto* meldung = fenster.findChild<QMessageBox*>("ZonenMeldung");
+  ASSERT_NE(meldung, nullptr);
+  EXPECT_FALSE(meldung->isModal());
+  EXPECT_NE(meldung->text().indexOf(QStringLiteral("Mars/Olympus")), -1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -37,6 +38,7 @@
 #include "forms/anwendung.h"
 #include "forms/bedienfeldfenster.h"
 #include "forms/fensterhilfe.h"
+#include "forms/ortswahl.h"
 #include "forms/qtoberflaeche.h"
 #include "forms/textfenster.h"
 #include "platform/bilderliste.h"
@@ -148,6 +150,8 @@ TEST_F(HauptfensterTest, MenuebaumMitTextenTastenZustaendenUndHilfekontexten) {
     {1, "MEZ1", "MEZ/UT anzeigen", "", false, true, false, true, 430},
     {1, "Sommerzeit1", "Sommerzeit (MESZ)", "", false, true, false, false, 435},  // MEZ unchecked
     {1, "Ortszeit1", "Ortszeit (OZ) anzeigen", "", false, true, false, true, 0},
+    {1, "Zonenzeit1", "Zonenzeit des Ortes", "", false, true, false, false, 0},  // no place yet
+    {1, "OrtWaehlen1", "Ort wählen…", "", false, false, false, true, 0},
     {1, "Datum1", "Datumsanzeige", "", false, false, false, true, 440},
     {2, "Startzeit1", "Startzeit jetzt", "", false, true, false, true, 0},
     {2, "N9", "-", "", false, false, false, true, 0},
@@ -803,6 +807,25 @@ TEST(Anwendung, StartwerteAusDemBildschirm) {
   EXPECT_TRUE(AzimutAufSN(z.Eingabe));
   EXPECT_EQ(z.Steuerung.Leerlaufgrenze, 1.0 / 288.0);
   EXPECT_EQ(z.Daten.Dezimaltrenner, '.');
+}
+
+// A place list that cannot be read: "Ort wählen…" is disabled and one
+// message, which does not wait for its OK, says why.
+TEST_F(HauptfensterTest, OrtslisteFehltSperrtOrtWaehlen) {
+  fenster->Orte().DateiSetzen("/nicht/da/Orte.txt");
+  fenster->OrteLaden();
+  QAction* menue = Aktion("OrtWaehlen1");
+  ASSERT_NE(menue, nullptr);
+  EXPECT_FALSE(menue->isEnabled());
+  auto* meldung = fenster->findChild<QMessageBox*>("OrtslisteMeldung");
+  ASSERT_NE(meldung, nullptr);
+  EXPECT_TRUE(meldung->isVisible());
+  EXPECT_FALSE(meldung->isModal());
+  EXPECT_EQ(meldung->text().toStdString(),
+            "Die Ortsliste /nicht/da/Orte.txt fehlt. Orte können nicht gewählt werden; Länge "
+            "und Breite lassen sich weiter eingeben.");
+  fenster->OrteLaden();  // once only
+  EXPECT_EQ(fenster->findChildren<QMessageBox*>("OrtslisteMeldung").size(), 1);
 }
 
 }  // namespace

@@ -14,13 +14,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/erdreihen.h"
+#include "astro/kalender.h"
 #include "astro/sonne.h"
 #include "cli/stapel.h"
+#include "daten/ortsliste.h"
 #include "run/kern.h"
 #include "run/ohnefenster.h"
 #include "run/startzustand.h"
@@ -28,6 +31,7 @@
 #include "scene/bilder.h"
 #include "scene/diagramme.h"
 #include "scene/geometrie.h"
+#include "testhilfe/tabellenzone.h"
 
 namespace velmora {
 namespace {
@@ -111,15 +115,74 @@ const Listenfall kListen[] = {
     {"zk3_probe", "--mode time-circle --variant 3 --latitude 64 --date 1999-08-11"},
     {"sk1", "--mode sculpture --variant 1 --latitude -33.9 --longitude -18.4"},
     {"sk3", "--mode sculpture --variant 3 --latitude 60 --csv"},
+    // Places and their zones' clocks (zones from fixed tables, below).
+    {"tb1_ort_berlin_zone", "--mode day-arc --variant 1 --place Berlin --time zone"},
+    {"tb1_ort_muenchen_utc", "--mode day-arc --variant 1 --place muenchen"},
+    {"tb1_zone_newyork_csv",
+     "--mode day-arc --variant 1 --zone America/New_York --latitude 40.71 --longitude 74.01 "
+     "--time zone --csv"},
+    {"zk1_ort_sydney", "--mode time-circle --variant 1 --place Sydney --time zone"},  // keeps OZ
+    {"hk3_ort_sydney", "--mode horizon-circle --variant 3 --place Sydney --time zone"},
 };
 
 void PrintTo(const Listenfall& f, std::ostream* aus) {
   *aus << f.argumente;
 }
 
+// Three zones of 2014 and 2015 as fixed tables, so that the corpus does not
+// depend on the system's time zone data.
+std::shared_ptr<const Zeitzone> Tabellenzone(const std::string& name) {
+  using W = test::TabellenZone::Wechsel;
+  const auto ut = [](int j, int m, int t, double h) { return JulianischerTag(j, m, t) + h / 24; };
+  std::vector<W> w;
+  if (name == "Europe/Berlin") {
+    w = {{0, {3600, false, "CET"}},
+         {ut(2014, 3, 30, 1), {7200, true, "CEST"}},
+         {ut(2014, 10, 26, 1), {3600, false, "CET"}},
+         {ut(2015, 3, 29, 1), {7200, true, "CEST"}},
+         {ut(2015, 10, 25, 1), {3600, false, "CET"}}};
+  } else if (name == "America/New_York") {
+    w = {{0, {-18000, false, "EST"}},
+         {ut(2014, 3, 9, 7), {-14400, true, "EDT"}},
+         {ut(2014, 11, 2, 6), {-18000, false, "EST"}},
+         {ut(2015, 3, 8, 7), {-14400, true, "EDT"}},
+         {ut(2015, 11, 1, 6), {-18000, false, "EST"}}};
+  } else if (name == "Australia/Sydney") {
+    w = {{0, {39600, true, "AEDT"}},
+         {ut(2014, 4, 5, 16), {36000, false, "AEST"}},
+         {ut(2014, 10, 4, 16), {39600, true, "AEDT"}},
+         {ut(2015, 4, 4, 16), {36000, false, "AEST"}},
+         {ut(2015, 10, 3, 16), {39600, true, "AEDT"}}};
+  } else {
+    return nullptr;
+  }
+  return std::make_shared<test::TabellenZone>(name, std::move(w));
+}
+
+// --place from the shipped place list, --zone from the tables above.
+std::string OrtEinsetzen(StapelOptionen& opt) {
+  if (!opt.ort.empty()) {
+    OrtslisteErgebnis e = OrtslisteLaden(VELMORA_DATA_DIR "/Orte.txt");
+    if (!e.ok()) return "place list";
+    const Ortsliste liste(std::move(e.orte));
+    const Ort* ort = liste.Finden(opt.ort).ort;
+    if (ort == nullptr) return "place " + opt.ort;
+    opt.ortName = OrtMitLand(*ort);
+    opt.ortBreite = ort->Breite;
+    opt.ortLaengeWest = GeoLaengeWest(*ort);
+    if (opt.zone.empty()) opt.zone = ort->Zone;
+  }
+  if (!opt.zone.empty()) {
+    opt.uhr = Tabellenzone(opt.zone);
+    if (opt.uhr == nullptr) return "zone " + opt.zone;
+  }
+  return "";
+}
+
 std::string Listing(const std::string& argumente) {
   StapelOptionen opt;
-  const std::string fehler = StapelOptionenLesen(Worte(argumente), opt);
+  std::string fehler = StapelOptionenLesen(Worte(argumente), opt);
+  if (fehler.empty()) fehler = OrtEinsetzen(opt);
   if (!fehler.empty()) return "options: " + fehler;
   std::ostringstream aus, err;
   const int status = StapelLauf(Reihen(), opt, aus, err);

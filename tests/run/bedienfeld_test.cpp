@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "astro/kalender.h"
 #include "run/menue.h"
 #include "run/testport.h"
+#include "testhilfe/tabellenzone.h"
 
 namespace velmora::test {
 namespace {
@@ -413,6 +416,56 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
     kern.LaufBeenden();
   });
   Start();
+}
+
+// A place chosen by name: its coordinates go into the edits (West
+// positive), its zone's clock is offered; typing a coordinate leaves the
+// place and a shown zone clock gives way to UT.
+TEST_F(LaufTest, OrtUndZonenzeit) {
+  using test::TabellenZone;
+  const auto zone = std::make_shared<TabellenZone>(
+      "America/New_York", std::vector<TabellenZone::Wechsel>{
+                              {0, {-18000, false, "EST"}},
+                              {JulianischerTag(2014, 3, 9) + 7.0 / 24, {-14400, true, "EDT"}},
+                              {JulianischerTag(2014, 11, 2) + 6.0 / 24, {-18000, false, "EST"}}});
+  EXPECT_FALSE(Menuestand(z, Menuewahl::Zonenzeit).Enabled);
+  kern.ZonenzeitUmschalten();  // without a zone: nothing
+  EXPECT_EQ(z.Eingabe.Uhr.Buergerlich, Zeitskala::Ut);
+
+  kern.OrtWaehlen("New York (US)", 40.71427, 74.00597, "America/New_York", zone);
+  EXPECT_EQ(kern.Feld().EditLaenge, "74,01");
+  EXPECT_EQ(kern.Feld().EditBreite, "40,71");
+  EXPECT_TRUE(Menuestand(z, Menuewahl::Zonenzeit).Enabled);
+  kern.ZonenzeitUmschalten();
+  EXPECT_TRUE(Menuestand(z, Menuewahl::Zonenzeit).Checked);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::Mez).Checked);
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufg. (EST/EDT)");
+
+  // Across the switch each row names the clock of its value.
+  kern.TagesbogenWaehlen();
+  StartdatumSetzen("2014", "3", "8");
+  std::vector<std::string> gesehen;
+  for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+    port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
+      const DatenfensterTexte& d = z.Daten.Datenfenster;
+      gesehen.push_back(d.LabelDatum + " " + d.TitelZeitA + " " + d.LabelZeitA + " " +
+                        d.TitelZeitU + " " + d.LabelZeitU);
+    });
+  }
+  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.LaufBeenden(); });
+  Start();
+  EXPECT_EQ(gesehen, (std::vector<std::string>{
+                         "2014 - 3 - 8 Zeit Aufgang (EST) 06:19 Zeit Untergang (EST) 17:55",
+                         "2014 - 3 - 9 Zeit Aufgang (EDT) 07:17 Zeit Untergang (EDT) 18:56"}));
+  EXPECT_EQ(z.Lauf.Zeitbezeichnung, "(America/New_York, EST/EDT)");
+  ASSERT_GE(port.kopf.size(), 2u);
+  EXPECT_EQ(port.kopf[1], "Ort: New York (US)");
+
+  kern.OrtVerlassen();
+  EXPECT_EQ(z.Ort.Name, "");
+  EXPECT_EQ(z.Eingabe.Uhr.Buergerlich, Zeitskala::Ut);
+  EXPECT_FALSE(Menuestand(z, Menuewahl::Zonenzeit).Enabled);
+  EXPECT_EQ(z.Daten.Datenfenster.TitelZeitA, "Zeit Aufgang (UT)");
 }
 
 }  // namespace

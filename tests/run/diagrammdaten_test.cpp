@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "astro/kalender.h"
 #include "astro/testhilfe.h"
 #include "run/startzustand.h"
+#include "testhilfe/tabellenzone.h"
 
 namespace velmora {
 namespace {
@@ -125,6 +128,38 @@ TEST_F(DiagrammdatenTest, JahrespunkteUndUhrumstellung) {
   EXPECT_NEAR(d.Tage[Index(3, 30)].Aufgang - d.Tage[Index(3, 29)].Aufgang, 1 - 0.04, 0.03);
   EXPECT_FALSE(
       DiagrammdatenRechnen(sonne, Ort(53.5, 10, Diagrammuhr::MEZ), Diagrammart::Zeiten).Sommerzeit);
+}
+
+// The place's zone clock: for Berlin's zone (from a fixed table of 2014)
+// every day's times equal those of MEZ with summer time, the analemma
+// those of 12:00 MEZ, and the chart names the zone.
+TEST_F(DiagrammdatenTest, ZonenzeitWieMezMitSommerzeit) {
+  const double beginn = JulianischerTag(2014, 3, 30) + 1.0 / 24;
+  const double ende = JulianischerTag(2014, 10, 26) + 1.0 / 24;
+  const auto berlin = std::make_shared<test::TabellenZone>(
+      "Europe/Berlin",
+      std::vector<test::TabellenZone::Wechsel>{
+          {0, {3600, false, "CET"}}, {beginn, {7200, true, "CEST"}}, {ende, {3600, false, "CET"}}});
+  DiagrammEinstellungen zone = Ort(53.5, 10, Diagrammuhr::Zone);
+  zone.Zone = berlin;
+  const DiagrammEinstellungen mez = Ort(53.5, 10, Diagrammuhr::MEZMitSommerzeit);
+  EXPECT_EQ(UhrText(zone), "Europe/Berlin");
+  EXPECT_EQ(UhrVersatzStunden(zone), 1.0);
+  const Diagrammdaten z = DiagrammdatenRechnen(sonne, zone, Diagrammart::Zeiten);
+  const Diagrammdaten m = DiagrammdatenRechnen(sonne, mez, Diagrammart::Zeiten);
+  ASSERT_EQ(z.Tage.size(), m.Tage.size());
+  for (std::size_t i = 0; i < z.Tage.size(); ++i) {
+    EXPECT_NEAR(z.Tage[i].Aufgang, m.Tage[i].Aufgang, 1e-9) << i;
+    EXPECT_NEAR(z.Tage[i].Untergang, m.Tage[i].Untergang, 1e-9) << i;
+    EXPECT_NEAR(z.Tage[i].Kulmination, m.Tage[i].Kulmination, 1e-9) << i;
+    EXPECT_EQ(z.Tage[i].Sommerzeit, m.Tage[i].Sommerzeit) << i;
+  }
+  const Diagrammdaten za = DiagrammdatenRechnen(sonne, zone, Diagrammart::Analemma);
+  const Diagrammdaten ma = DiagrammdatenRechnen(sonne, mez, Diagrammart::Analemma);
+  ASSERT_EQ(za.Analemma.size(), ma.Analemma.size());
+  for (std::size_t i = 0; i < za.Analemma.size(); ++i) {
+    EXPECT_EQ(za.Analemma[i].Hoehe, ma.Analemma[i].Hoehe) << i;
+  }
 }
 
 // The analemma at 12:00 MEZ at 53.5 N, 10 E in 2014 closes after the year

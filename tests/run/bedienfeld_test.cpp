@@ -291,26 +291,36 @@ TEST_F(LaufTest, SommerzeitBeschriftetDasDatenfensterNeu) {
   EXPECT_EQ(z.Daten.Datenfenster.TitelZeitU, "Zeit Untergang (MEZ)");
 }
 
+// A run of the first two days from the start date: each day's date and
+// time rows as the data window shows them.
+class ZeitzeilenTest : public LaufTest {
+ protected:
+  std::vector<std::string> ZweiTage() {
+    std::vector<std::string> gesehen;
+    for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+      port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
+        const DatenfensterTexte& d = z.Daten.Datenfenster;
+        gesehen.push_back(d.LabelDatum + " " + d.TitelZeitA + " " + d.LabelZeitA + " " +
+                          d.TitelZeitU + " " + d.LabelZeitU);
+      });
+    }
+    port.BeiDurchgang(2, Punkt::Ende, [this] { kern.LaufBeenden(); });
+    Start();
+    return gesehen;
+  }
+};
+
 // Across the spring switch the time rows change their caption with their
 // values, and the listing names both clocks.
-TEST_F(LaufTest, SommerzeitImLauf) {
+TEST_F(ZeitzeilenTest, SommerzeitImLauf) {
   kern.TagesbogenWaehlen();
   kern.MezUmschalten();
   kern.SommerzeitUmschalten();
   StartdatumSetzen("2014", "3", "29");
-  std::vector<std::string> gesehen;
-  for (int durchgang = 1; durchgang <= 2; ++durchgang) {
-    port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
-      const DatenfensterTexte& d = z.Daten.Datenfenster;
-      gesehen.push_back(d.LabelDatum + " " + d.TitelZeitA + " " + d.LabelZeitA + " " +
-                        d.TitelZeitU + " " + d.LabelZeitU);
-    });
-  }
-  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.LaufBeenden(); });
-  Start();
-  EXPECT_EQ(gesehen, (std::vector<std::string>{
-                         "2014 - 3 - 29 Zeit Aufgang (MEZ) 06:01 Zeit Untergang (MEZ) 18:50",
-                         "2014 - 3 - 30 Zeit Aufgang (MESZ) 06:59 Zeit Untergang (MESZ) 19:51"}));
+  EXPECT_EQ(ZweiTage(),
+            (std::vector<std::string>{
+                "2014 - 3 - 29 Zeit Aufgang (MEZ) 06:01 Zeit Untergang (MEZ) 18:50",
+                "2014 - 3 - 30 Zeit Aufgang (MESZ) 06:59 Zeit Untergang (MESZ) 19:51"}));
   EXPECT_EQ(z.Lauf.Zeitbezeichnung, "(MEZ/MESZ)");
 }
 
@@ -421,7 +431,7 @@ TEST_F(LaufTest, AzimutbezugWaehrendDesLaufsBeschriftetNeu) {
 // A place chosen by name: its coordinates go into the edits (West
 // positive), its zone's clock is offered; typing a coordinate leaves the
 // place and a shown zone clock gives way to UT.
-TEST_F(LaufTest, OrtUndZonenzeit) {
+TEST_F(ZeitzeilenTest, OrtUndZonenzeit) {
   using test::TabellenZone;
   const auto zone = std::make_shared<TabellenZone>(
       "America/New_York", std::vector<TabellenZone::Wechsel>{
@@ -444,19 +454,9 @@ TEST_F(LaufTest, OrtUndZonenzeit) {
   // Across the switch each row names the clock of its value.
   kern.TagesbogenWaehlen();
   StartdatumSetzen("2014", "3", "8");
-  std::vector<std::string> gesehen;
-  for (int durchgang = 1; durchgang <= 2; ++durchgang) {
-    port.BeiDurchgang(durchgang, Punkt::Ende, [&] {
-      const DatenfensterTexte& d = z.Daten.Datenfenster;
-      gesehen.push_back(d.LabelDatum + " " + d.TitelZeitA + " " + d.LabelZeitA + " " +
-                        d.TitelZeitU + " " + d.LabelZeitU);
-    });
-  }
-  port.BeiDurchgang(2, Punkt::Ende, [this] { kern.LaufBeenden(); });
-  Start();
-  EXPECT_EQ(gesehen, (std::vector<std::string>{
-                         "2014 - 3 - 8 Zeit Aufgang (EST) 06:19 Zeit Untergang (EST) 17:55",
-                         "2014 - 3 - 9 Zeit Aufgang (EDT) 07:17 Zeit Untergang (EDT) 18:56"}));
+  EXPECT_EQ(ZweiTage(), (std::vector<std::string>{
+                            "2014 - 3 - 8 Zeit Aufgang (EST) 06:19 Zeit Untergang (EST) 17:55",
+                            "2014 - 3 - 9 Zeit Aufgang (EDT) 07:17 Zeit Untergang (EDT) 18:56"}));
   EXPECT_EQ(z.Lauf.Zeitbezeichnung, "(America/New_York, EST/EDT)");
   ASSERT_GE(port.kopf.size(), 2u);
   EXPECT_EQ(port.kopf[1], "Ort: New York (US)");

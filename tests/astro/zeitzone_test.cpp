@@ -12,7 +12,7 @@ namespace {
 
 using test::TabellenZone;
 
-// 2014: summer time from 30 March to 26 October, 01:00 UT.
+// Berlin's summer time in 2014 ran from 30 March to 26 October, switching at 01:00 UT.
 const double kSommerAnfang = JulianischerTag(2014, 3, 30) + 1.0 / 24;
 const double kSommerEnde = JulianischerTag(2014, 10, 26) + 1.0 / 24;
 

@@ -29,7 +29,7 @@ TEST(QtZeitzone, UmstellungenBekannterTage) {
       {"Europe/Berlin", Ut(1980, 4, 6, 1.01), 120, true, "MESZ"},
       {"Europe/Berlin", Ut(1980, 9, 28, 0.99), 120, true, "MESZ"},
       {"Europe/Berlin", Ut(1980, 9, 28, 1.01), 60, false, "MEZ"},
-      // 1996: the end moved from September to October.
+      // From 1996 on summer time ends in late October instead of September.
       {"Europe/Berlin", Ut(1996, 9, 29, 1.5), 120, true, "MESZ"},
       {"Europe/Berlin", Ut(1996, 10, 27, 0.99), 120, true, "MESZ"},
       {"Europe/Berlin", Ut(1996, 10, 27, 1.01), 60, false, "MEZ"},

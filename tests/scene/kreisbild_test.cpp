@@ -337,7 +337,7 @@ TEST_F(KreisbildTest, BildInSeinerFolge) {
       Art art;
       std::vector<int32_t> p;  // empty: not checked here
       Farbe stift;
-      int breite;  // 0: not checked here
+      int breite;  // left unchecked when 0
       Stiftart stiftart;
       Farbe pinsel;
       Pinselart pinselart;

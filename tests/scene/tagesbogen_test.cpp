@@ -294,7 +294,7 @@ TEST_F(Tagesbogen, RiesigeKoordinatenOhneUeberlauf) {
   const struct {
     const char* name;
     int32_t breite;
-    int32_t mitte;  // 0: as the window gives it
+    int32_t mitte;  // 0 takes the window's own centre
     std::size_t mindestens;
   } faelle[] = {
       {"Fenster am Rand der Reichweite", 16'000'000, 0, 33},

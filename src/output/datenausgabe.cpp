@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "astro/kalender.h"
-#include "output/listenzeile.h"
 #include "output/zahlformat.h"
 
 namespace velmora {
@@ -245,12 +244,6 @@ std::vector<std::string> Listenkopf(const Laufzustand& z) {
   }
   zeilen.push_back("");
   return zeilen;
-}
-
-std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
-  const std::optional<Listenzeile> zeile = ListenzeileAus(z, nummer);
-  if (!zeile) return std::nullopt;
-  return ListenzeileText(*zeile, z.Daten.Dezimaltrenner);
 }
 
 }  // namespace velmora

@@ -75,9 +75,6 @@ std::string OrtZeile(const Laufzustand& z);
 // the single no-listing line.
 std::vector<std::string> Listenkopf(const Laufzustand& z);
 
-// The listing row of a step, when the mode and variant write one.
-std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer);
-
 // Rows of the pulsing listing stop after this number.
 inline constexpr int32_t kHoechsteListennummer = 3660;
 

@@ -4,15 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/datenausgabe.h"
+#include "output/listenzeile.h"
 #include "run/anzeige.h"
 #include "testhilfe/csvleser.h"
 
 namespace velmora {
 namespace {
+
+// The listing's text of the row a step writes, when it writes one.
+std::optional<std::string> DatenausgabeMemo(const Laufzustand& z, int32_t nummer) {
+  const std::optional<Listenzeile> zeile = ListenzeileAus(z, nummer);
+  if (!zeile) return std::nullopt;
+  return ListenzeileText(*zeile, z.Daten.Dezimaltrenner);
+}
 
 using test::CsvLesen;
 
